@@ -1,0 +1,112 @@
+// Bands to nominal against a fake window: what the decoder receives, what is shown,
+// and that the shown text is exactly the decoder's short string.
+#include "BandDecoding.h"
+#include "FakeFrontEnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace BandDecoding;
+
+namespace {
+
+struct Seen {
+    std::array<std::string, 6> slots;
+    unsigned char flags[3] = {};
+    std::int32_t capacity = 0;
+    int calls = 0;
+} seen;
+
+std::string lastAnswer;
+
+void recordingDecoder(const unsigned char* b1, const unsigned char* b2, const unsigned char* b3,
+                      const unsigned char* b4, const unsigned char* b5, const unsigned char* b6,
+                      unsigned char l4, unsigned char l5, unsigned char l6, unsigned char* out,
+                      std::int32_t capacity)
+{
+    const unsigned char* slots[] = {b1, b2, b3, b4, b5, b6};
+    for (int k = 0; k < 6; ++k)
+        seen.slots[std::size_t(k)] =
+            std::string(reinterpret_cast<const char*>(slots[k] + 1), slots[k][0]);
+    seen.flags[0] = l4;
+    seen.flags[1] = l5;
+    seen.flags[2] = l6;
+    seen.capacity = capacity;
+    ++seen.calls;
+    if (!lastAnswer.empty()) {
+        out[0] = static_cast<unsigned char>(lastAnswer.size());
+        std::memcpy(out + 1, lastAnswer.data(), lastAnswer.size());
+    }
+}
+
+struct Fixture : testing::Test {
+    BandSet bands;
+    NominalText answer;
+    FakeFrontEnd ui;
+    void SetUp() override
+    {
+        seen = {};
+        lastAnswer.clear();
+    }
+};
+
+TEST_F(Fixture, FirstChoiceAfterAResetSendsOneFilledAndFiveEmptySlots)
+{
+    ui.chosen[2] = "Красный";
+    lastAnswer = "ответ";
+    go(bands, answer, ui, &recordingDecoder);
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(seen.slots, (std::array<std::string, 6>{"", "", cp("Красный"), "", "", ""}));
+    EXPECT_EQ(seen.flags[0], 1);
+    EXPECT_EQ(seen.flags[1], 0);
+    EXPECT_EQ(seen.flags[2], 0);
+    EXPECT_EQ(seen.capacity, 40);
+    EXPECT_EQ(ui.pictures, (std::array<int, 6>{0, 0, 5, 0, 0, 0}));
+    EXPECT_EQ(ui.shownNominal, "ответ");
+}
+
+TEST_F(Fixture, EveryChoiceSendsAllSixCurrentSlotsAndTheLayout)
+{
+    bands.setLayout(Layout::Six);
+    ui.chosen = {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "Красный"};
+    go(bands, answer, ui, &recordingDecoder);
+    ui.chosen[0] = "Красный";
+    go(bands, answer, ui, &recordingDecoder);
+    EXPECT_EQ(seen.calls, 2);
+    EXPECT_EQ(utf8(seen.slots[0]), "Красный");
+    EXPECT_EQ(utf8(seen.slots[5]), "Красный");
+    EXPECT_EQ(seen.flags[2], 1);
+    EXPECT_EQ(ui.pictures, (std::array<int, 6>{5, 3, 3, 4, 4, 5}));
+}
+
+TEST_F(Fixture, AnAnswerOfFortyCharactersIsShownWhole)
+{
+    lastAnswer = std::string(40, 'x');
+    go(bands, answer, ui, &recordingDecoder);
+    EXPECT_EQ(ui.shownNominal, lastAnswer);
+    EXPECT_EQ(ui.label10, lastAnswer);
+}
+
+TEST_F(Fixture, ADecoderThatWritesNothingShowsEmpty)
+{
+    answer.assign("stale");
+    go(bands, answer, ui, &recordingDecoder);
+    EXPECT_EQ(ui.shownNominal, "");
+}
+
+TEST_F(Fixture, RealDecoderAnswersInEachLayout)
+{
+    ui.chosen = {"Жёлтый", "Фиолетовый", "Красный", "Золотистый", "", ""};
+    go(bands, answer, ui);
+    EXPECT_EQ(utf8(ui.shownNominal), "4,7 кОм ±5%");
+    bands.setLayout(Layout::Five);
+    ui.chosen = {"Жёлтый", "Голубой", "Жёлтый", "Коричневый", "Коричневый", ""};
+    go(bands, answer, ui);
+    EXPECT_EQ(utf8(ui.shownNominal), "4,64 кОм ±1%");
+    bands.setLayout(Layout::Six);
+    go(bands, answer, ui);
+    EXPECT_EQ(utf8(ui.shownNominal), "Выберите цвет полосы 6");
+}
+
+} // namespace

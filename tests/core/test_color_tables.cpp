@@ -1,0 +1,127 @@
+// The colour vocabulary and its look-ups: exact-byte name matching, digit and decade
+// colours with their edges, tolerance and TKS keys with their defaults.
+#include "ColorTables.h"
+#include "ControlColorLines.h"
+#include "NomToPicUnit.h"
+#include "NumberText.h"
+#include "Texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace NomToPicUnit;
+
+struct IndexCase {
+    const char* text;
+    int index;
+};
+
+class FindColIndexOf : public testing::TestWithParam<IndexCase> {};
+
+TEST_P(FindColIndexOf, MatchesExactBytesOnly)
+{
+    EXPECT_EQ(ControlColorLines::FindColIndex(cp(GetParam().text)), GetParam().index);
+    EXPECT_EQ(ControlColorLines::lastColIndex(), GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColorTables, FindColIndexOf,
+                         testing::Values(IndexCase{"Серебристый", 1}, IndexCase{"Золотистый", 2},
+                                         IndexCase{"Чёрный", 3}, IndexCase{"Оранжевый", 6},
+                                         IndexCase{"Белый", 12}, IndexCase{"", 0},
+                                         IndexCase{"Черный", 0}, IndexCase{"серый", 0},
+                                         IndexCase{"Серый ", 0}, IndexCase{"Error!", 0},
+                                         IndexCase{"ErrorTKS!", 0}));
+
+TEST(ColorTables, NamesAreOneBytePerCharacterAndAtMostEleven)
+{
+    std::size_t longest = 0;
+    for (int i = 1; i <= ColorCount; ++i) {
+        EXPECT_EQ(utf8(ColorNames[std::size_t(i)]).size(), 2 * ColorNames[std::size_t(i)].size());
+        longest = std::max(longest, ColorNames[std::size_t(i)].size());
+    }
+    EXPECT_EQ(longest, 11u);
+}
+
+TEST(ColorTables, ListsHoldTheirColoursInOrder)
+{
+    for (std::size_t i = 0; i < MultiplierColors.size(); ++i)
+        EXPECT_EQ(MultiplierColors[i], ColorNames[i + 1]);
+    for (std::size_t d = 0; d < DigitColors.size(); ++d)
+        EXPECT_EQ(DigitColors[d], ColorNames[d + 3]);
+    EXPECT_EQ(utf8(ToleranceColors[2]), "Коричневый");
+    EXPECT_EQ(utf8(ToleranceColors[7]), "Серый");
+    EXPECT_EQ(utf8(FirstDigitColors[0]), "Коричневый");
+    EXPECT_EQ(utf8(TksColors[4]), "Голубой");
+    EXPECT_EQ(utf8(UnitItems[2]), "мОм");
+    EXPECT_EQ(ToleranceItems[5], "0,25");
+    EXPECT_EQ(utf8(TksItems[0]), "Нет");
+}
+
+TEST(ColorTables, DigitColourKeepsTheFirstBandFreeOfBlack)
+{
+    EXPECT_EQ(DigitColor(0, true), std::string_view());
+    EXPECT_EQ(utf8(*DigitColor(0, false)), "Чёрный");
+    EXPECT_EQ(utf8(*DigitColor(9, true)), "Белый");
+    EXPECT_EQ(utf8(*DigitColor(4.9, false)), "Жёлтый");
+    EXPECT_FALSE(DigitColor(10, false));
+    EXPECT_FALSE(DigitColor(-1, false));
+    EXPECT_FALSE(DigitColor(std::nan(""), true));
+}
+
+struct DecadeCase {
+    double x;
+    const char* color;
+    double factor;
+};
+
+class DecadeOf : public testing::TestWithParam<DecadeCase> {};
+
+TEST_P(DecadeOf, LowerEdgeBelongsToTheRange)
+{
+    const Decade d = DecadeLookup(GetParam().x);
+    EXPECT_EQ(utf8(d.color), GetParam().color) << GetParam().x;
+    EXPECT_EQ(d.factor, GetParam().factor) << GetParam().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColorTables, DecadeOf,
+    testing::Values(DecadeCase{0.1, "Серебристый", 100}, DecadeCase{1, "Золотистый", 10},
+                    DecadeCase{10, "Чёрный", 1}, DecadeCase{464, "Коричневый", 0.1},
+                    DecadeCase{99999999, "Голубой", 1e-6}, DecadeCase{1e8, "Фиолетовый", 1e-7},
+                    DecadeCase{99999999999, "Белый", 1e-9}, DecadeCase{0.09, "", 1},
+                    DecadeCase{1e11, "", 1}, DecadeCase{std::nan(""), "", 1}));
+
+struct ToleranceCase {
+    const char* text;
+    const char* color;
+    const char* series;
+};
+
+class ToleranceOf : public testing::TestWithParam<ToleranceCase> {};
+
+TEST_P(ToleranceOf, GivesColourAndSeries)
+{
+    EXPECT_EQ(utf8(ToleranceToCol(cp(GetParam().text))), GetParam().color);
+    EXPECT_EQ(ToleranceToRow(cp(GetParam().text)), GetParam().series);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColorTables, ToleranceOf,
+    testing::Values(ToleranceCase{"10", "Серебристый", "E12"},
+                    ToleranceCase{"5", "Золотистый", "E24"}, ToleranceCase{"2", "Красный", "E48"},
+                    ToleranceCase{"1", "Коричневый", "E48"}, ToleranceCase{"0,5", "Зелёный", "E96"},
+                    ToleranceCase{"0,25", "Голубой", "E96"},
+                    ToleranceCase{"0,1", "Фиолетовый", "E192"},
+                    ToleranceCase{"0,05", "Серый", "E192"}, ToleranceCase{"0.5", "Error!", "E48"},
+                    ToleranceCase{"", "Error!", "E48"}, ToleranceCase{"5 ", "Error!", "E48"}));
+
+TEST(ColorTables, TksReadsAWholeNumber)
+{
+    EXPECT_EQ(utf8(TksToCol("1")), "Белый");
+    EXPECT_EQ(utf8(TksToCol("100")), "Коричневый");
+    EXPECT_EQ(utf8(TksToCol("15")), "Оранжевый");
+    EXPECT_EQ(TksToCol("20"), "ErrorTKS!");
+    EXPECT_THROW(TksToCol(cp("Нет")), numbertext::ConversionError);
+    EXPECT_THROW(TksToCol("1,5"), numbertext::ConversionError);
+}

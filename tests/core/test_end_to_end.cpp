@@ -1,0 +1,56 @@
+// Both conversions, one after the other, on the same band set and fake window:
+// a nominal typed in turns into bands, and those bands, chosen in the lists, read
+// back as the same nominal and tolerance.
+#include "BandDecoding.h"
+#include "ColorTables.h"
+#include "FakeFrontEnd.h"
+#include "NomToPicUnit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RoundTrip {
+    const char* tolerance;
+    const char* tks;
+};
+
+class BothConversions : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(BothConversions, BandsOfANominalDecodeToTheSameNominal)
+{
+    const char* values[] = {"1",    "4,7",   "10",     "33",      "219",      "999",     "1000",
+                            "4700", "68000", "150000", "2200000", "47000000", "99900000"};
+    for (const char* value : values) {
+        BandSet bands;
+        NominalText answer;
+        FakeFrontEnd ui;
+        ui.nominal = value;
+        ui.tolerance = GetParam().tolerance;
+        ui.tks = GetParam().tks;
+        NomToPicUnit::NominalConverter converter(bands, ui);
+        converter.NomToPic();
+        const std::string seriesText = utf8(ui.label16);
+        const auto picturesAfterNominal = ui.pictures;
+
+        for (int k = 1; k <= 6; ++k)
+            ui.chosen[std::size_t(k - 1)] = utf8(bands.slot(k).view());
+        if (bands.Lines5)
+            ui.chosen[5].clear();
+        BandDecoding::go(bands, answer, ui);
+
+        std::string expected = seriesText + " ±" + GetParam().tolerance + "%";
+        if (bands.Lines6)
+            expected += " ТКС " + std::string(GetParam().tks) + " ppm/K";
+        EXPECT_EQ(utf8(ui.shownNominal), expected) << value;
+        EXPECT_EQ(ui.pictures, picturesAfterNominal) << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, BothConversions,
+                         testing::Values(RoundTrip{"10", "Нет"}, RoundTrip{"5", "Нет"},
+                                         RoundTrip{"1", "Нет"}, RoundTrip{"0,5", "Нет"},
+                                         RoundTrip{"0,25", "10"}, RoundTrip{"0,1", "5"},
+                                         RoundTrip{"0,05", "1"}, RoundTrip{"1", "100"}));
+
+} // namespace
