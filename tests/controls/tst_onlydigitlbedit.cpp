@@ -1,0 +1,242 @@
+// TOnlyDigitLbEdit: typed key sequences and the text they leave, the owner's
+// notification for passed and swallowed keys, window shortcuts that must get past
+// the edit, Number read and write, and the caption label above the edit.
+#include "OnlyDigitLbEdit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+// Types each character as a key press; letters outside ASCII arrive as Qt delivers
+// them from a Russian keyboard layout: an unknown key with its text.
+void type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        }
+    }
+}
+
+} // namespace
+
+class TestOnlyDigitLbEdit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typing_data();
+    void typing();
+    void ownerSeesEveryCharacterAsTheFilterLeftIt();
+    void ownerMayChangeOrSwallowACharacter();
+    void keysThatTypeNothingWorkAsUsual();
+    void clipboardShortcutsDoNothingHere();
+    void windowShortcutsGetPastTheEdit();
+    void readNumber_data();
+    void readNumber();
+    void writeNumber_data();
+    void writeNumber();
+    void captionLabelStandsAboveTheEdit();
+};
+
+void TestOnlyDigitLbEdit::typing_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("caret"); // -1: the whole text selected
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("digits") << "" << 0 << "0123456789"
+                            << "0123456789";
+    QTest::newRow("minus into an empty field") << "" << 0 << "-"
+                                               << "-";
+    QTest::newRow("second minus swallowed") << "" << 0 << "--"
+                                            << "-";
+    QTest::newRow("minus before a digit swallowed") << "5" << 0 << "-"
+                                                    << "5";
+    QTest::newRow("minus over a whole selection swallowed") << "5" << -1 << "-"
+                                                            << "5";
+    QTest::newRow("digit may go before the minus") << "-5" << 0 << "3"
+                                                   << "3-5";
+    QTest::newRow("comma accepted once") << "15" << 2 << ",5,"
+                                         << "15,5";
+    QTest::newRow("comma over a selection holding one swallowed") << "1,5" << -1 << ","
+                                                                  << "1,5";
+    QTest::newRow("lone comma") << "" << 0 << ","
+                                << ",";
+    QTest::newRow("letters blanks plus and point swallowed") << "1" << 1 << "a+ e.EжЖё"
+                                                             << "1";
+    QTest::newRow("digit replaces a selection") << "123" << -1 << "7"
+                                                << "7";
+}
+
+void TestOnlyDigitLbEdit::typing()
+{
+    QFETCH(QString, start);
+    QFETCH(int, caret);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    TOnlyDigitLbEdit edit;
+    edit.setText(start);
+    if (caret < 0)
+        edit.selectAll();
+    else
+        edit.setCursorPosition(caret);
+    type(&edit, typed);
+    QCOMPARE(edit.text(), result);
+}
+
+void TestOnlyDigitLbEdit::ownerSeesEveryCharacterAsTheFilterLeftIt()
+{
+    TOnlyDigitLbEdit edit;
+    QList<ushort> seen;
+    connect(&edit, &TOnlyDigitLbEdit::KeyPress, &edit, [&](QChar& key) { seen << key.unicode(); });
+    type(&edit, QStringLiteral("a1-"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClick(&edit, Qt::Key_Enter);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(seen, (QList<ushort>{0, '1', 0, 8, 13, 13, 0}));
+    QCOMPARE(edit.text(), QString());
+}
+
+void TestOnlyDigitLbEdit::ownerMayChangeOrSwallowACharacter()
+{
+    TOnlyDigitLbEdit edit;
+    connect(&edit, &TOnlyDigitLbEdit::KeyPress, &edit, [](QChar& key) {
+        if (key == QLatin1Char('5'))
+            key = QChar();
+        else if (key == QLatin1Char('1'))
+            key = QLatin1Char('2');
+    });
+    QSignalSpy enter(&edit, &QLineEdit::returnPressed);
+    type(&edit, QStringLiteral("1537"));
+    QCOMPARE(edit.text(), QStringLiteral("237"));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QCOMPARE(enter.count(), 1);
+}
+
+void TestOnlyDigitLbEdit::keysThatTypeNothingWorkAsUsual()
+{
+    TOnlyDigitLbEdit edit;
+    edit.setText(QStringLiteral("12"));
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClick(&edit, Qt::Key_Right);
+    type(&edit, QStringLiteral("3"));
+    QCOMPARE(edit.text(), QStringLiteral("23"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.text(), QStringLiteral("2"));
+}
+
+void TestOnlyDigitLbEdit::clipboardShortcutsDoNothingHere()
+{
+    TOnlyDigitLbEdit edit;
+    edit.setText(QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit.text(), QStringLiteral("12"));
+    QVERIFY(!edit.hasSelectedText());
+    edit.paste(); // the edit's own paste command is not filtered
+    QCOMPARE(edit.text(), QStringLiteral("1299"));
+}
+
+void TestOnlyDigitLbEdit::windowShortcutsGetPastTheEdit()
+{
+    QWidget window;
+    auto* edit = new TOnlyDigitLbEdit(&window);
+    edit->setText(QStringLiteral("12"));
+    auto* selectAll = new QAction(&window);
+    selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    auto* copy = new QAction(&window);
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    window.addAction(selectAll);
+    window.addAction(copy);
+    QSignalSpy selectAllRan(selectAll, &QAction::triggered), copyRan(copy, &QAction::triggered);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(selectAllRan.count(), 1);
+    QCOMPARE(copyRan.count(), 1);
+    QVERIFY(!edit->hasSelectedText());
+}
+
+void TestOnlyDigitLbEdit::readNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("number");
+    QTest::addColumn<QString>("textAfter");
+    QTest::newRow("whole") << "219" << 219.0f << "219";
+    QTest::newRow("comma") << "0,5" << 0.5f << "0,5";
+    QTest::newRow("narrowed to single") << "0,1" << 0.1f << "0,1";
+    QTest::newRow("empty") << "" << 0.0f << "";
+    QTest::newRow("lone minus emptied") << "-" << 0.0f << "";
+    QTest::newRow("lone comma stays") << "," << 0.0f << ",";
+    QTest::newRow("pasted letters emptied") << "12abc" << 0.0f << "";
+    QTest::newRow("point is no separator") << "1.5" << 0.0f << "";
+}
+
+void TestOnlyDigitLbEdit::readNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(float, number);
+    QFETCH(QString, textAfter);
+    TOnlyDigitLbEdit edit;
+    edit.setText(text);
+    QCOMPARE(edit.Number(), number);
+    QCOMPARE(edit.text(), textAfter);
+}
+
+void TestOnlyDigitLbEdit::writeNumber_data()
+{
+    QTest::addColumn<float>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("219") << 219.0f << "219";
+    QTest::newRow("half") << 0.5f << "0,5";
+    QTest::newRow("tenth widened from single") << 0.1f << "0,100000001490116";
+    QTest::newRow("two to the minus twenty") << std::ldexp(1.0f, -20) << "9,5367431640625E-7";
+    QTest::newRow("negative") << -3.0f << "-3";
+}
+
+void TestOnlyDigitLbEdit::writeNumber()
+{
+    QFETCH(float, number);
+    QFETCH(QString, text);
+    TOnlyDigitLbEdit edit;
+    edit.setNumber(number);
+    QCOMPARE(edit.text(), text);
+    QCOMPARE(edit.property("Number").toFloat(), number);
+}
+
+void TestOnlyDigitLbEdit::captionLabelStandsAboveTheEdit()
+{
+    QWidget window;
+    auto* edit = new TOnlyDigitLbEdit(&window);
+    edit->setGeometry(32, 24, 145, 21);
+    edit->setProperty("editLabelText", QStringLiteral("Номинал"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLabel* label = edit->EditLabel();
+    QCOMPARE(label->text(), QStringLiteral("Номинал"));
+    QCOMPARE(label->parentWidget(), &window);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->x(), 32);
+    QCOMPARE(label->geometry().bottom() + 1 + 3, 24);
+    edit->move(50, 60);
+    QCOMPARE(label->geometry().bottom() + 1 + 3, 60);
+}
+
+QTEST_MAIN(TestOnlyDigitLbEdit)
+#include "tst_onlydigitlbedit.moc"
