@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QUrl>
 
 namespace {
@@ -13,6 +14,13 @@ public:
         const QUrl url = QFileInfo(target).isAbsolute() ? QUrl::fromLocalFile(target)
                                                         : QUrl(target, QUrl::TolerantMode);
         QDesktopServices::openUrl(url);
+    }
+
+    void message(QWidget* parent, Icon icon, const QString& caption, const QString& text) override
+    {
+        QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Critical,
+                        caption, text, QMessageBox::Ok, parent);
+        box.exec();
     }
 };
 

@@ -1,0 +1,17 @@
+// What the program sets up before its first window: the application title, the icon,
+// and the free faces that stand in for the fonts the windows ask for by name.
+#pragma once
+
+#include <QString>
+
+namespace quarelon {
+
+// The application title: the task-bar text and the caption of the error box.
+QString applicationTitle();
+
+// Sets the title and the icon and maps the window fonts to metric-compatible faces:
+// "MS Sans Serif" to Liberation Sans, "Times New Roman" to Liberation Serif,
+// "Courier New" to Liberation Mono, "Bookman Old Style" to URW Bookman.
+void setUpApplication();
+
+} // namespace quarelon

@@ -1,0 +1,18 @@
+// The web sites the main window's links and banners open, one constant each. Each is
+// a bare host name: the link labels show it as their caption and build "http://host/"
+// from it, the banners hand it to the desktop as it stands, and the picture generator
+// writes it on the banner that opens it.
+#pragma once
+
+namespace web {
+
+// IReference1: an amateur-radio site.
+inline constexpr char AmateurRadioSite[] = "cqham.ru";
+// IReference2: the site of the magazine "Радио" that the marquee names.
+inline constexpr char MagazineSite[] = "radio.ru";
+// Image2: an amateur-radio portal.
+inline constexpr char AmateurRadioPortal[] = "radiokot.ru";
+// Image3: a web search engine.
+inline constexpr char SearchEngine[] = "yandex.ru";
+
+} // namespace web

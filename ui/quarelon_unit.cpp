@@ -1,0 +1,504 @@
+#include "quarelon_unit.h"
+#include "ui_quarelon_unit.h"
+
+#include "Application.h"
+#include "BandDecoding.h"
+#include "ControlColorLines.h"
+#include "Cp1251.h"
+#include "JpegResource.h"
+#include "NumberText.h"
+#include "Shell.h"
+#include "WebAddresses.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLayout>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+// The core speaks Windows-1251; Qt speaks Unicode.
+QString fromCp(const std::string& bytes)
+{
+    return QString::fromStdString(cp1251::decode(bytes));
+}
+
+std::string toCp(const QString& text)
+{
+    return cp1251::encode(text.toStdString());
+}
+
+template <std::size_t N> QStringList itemList(const std::array<std::string_view, N>& names)
+{
+    QStringList items;
+    for (std::string_view name : names)
+        items << fromCp(std::string(name));
+    return items;
+}
+
+const QString ColourPrompt = QStringLiteral("Введите цвет");
+const QString NominalModeText = QStringLiteral("Определение вида резистора");
+// The marquee's caption: the word begins with the Latin capital C.
+const QString MarqueeCaption = QStringLiteral("Cтарый добрый \"Радио\" !          ");
+
+// Fonts that differ from the window's own ("MS Sans Serif", 11 pixels); sizes are
+// character heights in pixels.
+struct FontSpec {
+    const char* widget;
+    const char* family; // nullptr: the window's face
+    int pixels;
+    bool underline;
+};
+
+constexpr FontSpec WindowFonts[] = {
+    {"Label1", nullptr, 13, false},
+    {"rb1", nullptr, 13, false},
+    {"rb2", nullptr, 13, false},
+    {"rb3", nullptr, 13, false},
+    {"Label13", nullptr, 16, false},
+    {"Label3", nullptr, 13, false},
+    {"Label16", "Courier New", 19, false},
+    {"Label14", "Courier New", 11, false},
+    {"Memo1", "Courier New", 11, false},
+    {"IReference1", "MS Sans Serif", 11, true},
+    {"IReference2", "Bookman Old Style", 19, true},
+    {"Label2", "Courier New", 16, false},
+    {"mm1", "MS Sans Serif", 32, false},
+};
+
+QFont pixelFont(const QString& family, int pixels, bool underline = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setUnderline(underline);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), converter_(bands_, *this)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    ui->centralwidget->setFixedSize(632, 368);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    applyFonts();
+    clearDesignSelections();
+
+    ui->mm1->document()->setDocumentMargin(1);
+    ui->mm1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    ui->IReference1->setAddres(QString::fromLatin1(web::AmateurRadioSite));
+    ui->IReference1->adjustSize();
+    ui->IReference2->setText(MarqueeCaption);
+    ui->IReference2->setAddres(QString::fromLatin1(web::MagazineSite));
+
+    auto* modes = new QActionGroup(this);
+    modes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    modes->addAction(ui->N11);
+    modes->addAction(ui->ResPic);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(250);
+    wireEvents();
+
+    FormCreate();
+    Timer1->start();
+
+    adjustSize();
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::applyFonts()
+{
+    const QFont windowFont = pixelFont(QStringLiteral("MS Sans Serif"), 11);
+    ui->centralwidget->setFont(windowFont);
+    for (const FontSpec& spec : WindowFonts) {
+        auto* widget = findChild<QWidget*>(QString::fromLatin1(spec.widget));
+        const QString family = spec.family ? QString::fromLatin1(spec.family) : windowFont.family();
+        widget->setFont(pixelFont(family, spec.pixels, spec.underline));
+    }
+    for (QLabel* label : std::initializer_list<QLabel*>{
+             ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9})
+        label->adjustSize();
+}
+
+// The lists come from the form with their items and, as designed, no selection.
+void TForm1::clearDesignSelections()
+{
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(-1);
+    }
+}
+
+void TForm1::wireEvents()
+{
+    connect(ui->N11, &QAction::triggered, this, &TForm1::N11Click);
+    connect(ui->ResPic, &QAction::triggered, this, &TForm1::ResPicClick);
+    connect(ui->rb1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            rb1Click();
+    });
+    connect(ui->rb2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            rb2Click();
+    });
+    connect(ui->rb3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            rb3Click();
+    });
+
+    connect(ui->ed1, &TOnlyDigitLbEdit::KeyPress, this, &TForm1::ed1KeyPress);
+    // Only a user's choice runs a change handler: activated, never currentIndexChanged.
+    connect(ui->cbTolerance, &QComboBox::activated, this, &TForm1::cbToleranceChange);
+    connect(ui->cbTKS, &QComboBox::activated, this, &TForm1::cbTKSChange);
+    connect(ui->cbrz, &QComboBox::activated, this, &TForm1::cbrzChange);
+    for (QComboBox* list : {ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6})
+        connect(list, &QComboBox::activated, this, &TForm1::cb1Change);
+
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(ui->Image2, &TImage::clicked, this, &TForm1::Image2Click);
+    connect(ui->Image3, &TImage::clicked, this, &TForm1::Image3Click);
+    connect(ui->N6, &QAction::triggered, this, &TForm1::N6Click);
+    connect(ui->N7, &QAction::triggered, this, &TForm1::CopyClick);
+    connect(ui->N9, &QAction::triggered, this, &TForm1::N9Click);
+    connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
+    connect(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(ui->N8, &QAction::triggered, this, &TForm1::N8Click);
+}
+
+// --- creation and closing --------------------------------------------------------
+
+void TForm1::FormCreate()
+{
+    // AppDir is the current directory, whatever folder the program file lies in.
+    const QString exe = QDir::current().absoluteFilePath(QStringLiteral("Quarelon_prg.exe"));
+    AppDir = exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1);
+    LoadColPictures();
+    ui->mm1->clear();
+    bands_.setLayout(Layout::Four);
+    PanelBitmap = QImage(ui->Panel3->size(), QImage::Format_RGB32);
+    CapturePanel();
+    showCoveringPanels(false);
+    ui->ResPic->trigger(); // as the user would: the mark first, then ResPicClick
+}
+
+void TForm1::LoadColPictures()
+{
+    auto load = [](const char* name) {
+        QImage image;
+        LoadJpegRes(QString::fromLatin1(name), image);
+        return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    };
+    BodyPicture = load(BodyPictureName);
+    for (int index = 1; index <= ColorCount; ++index)
+        ColPictures[size_t(index)] = load(PictureNames[size_t(index)]);
+    ui->Image1->setPixmap(BodyPicture);
+}
+
+void TForm1::CapturePanel()
+{
+    PanelBitmap = ui->Panel3->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::FormClose()
+{
+    for (int index = 1; index <= ColorCount; ++index)
+        ColPictures[size_t(index)] = QPixmap();
+    BodyPicture = QPixmap();
+    PanelBitmap = QImage();
+}
+
+// --- modes and band counts -------------------------------------------------------
+
+void TForm1::showCoveringPanels(bool shown)
+{
+    ui->Panel1Pages->setCurrentWidget(shown ? ui->Panel7 : ui->BandCountPage);
+    ui->Panel2Pages->setCurrentWidget(shown ? static_cast<QWidget*>(ui->Panel6)
+                                            : ui->BandColoursPage);
+}
+
+void TForm1::redrawBands()
+{
+    ControlColorLines::ResetColLines(bands_, *this);
+    ControlColorLines::ShowColLines(bands_, images());
+}
+
+void TForm1::N11Click()
+{
+    if (!ui->N11->isChecked())
+        return; // the marked item was chosen again: it lost its mark, nothing else
+    bands_.setLayout(Layout::Four);
+    ui->rb1->setChecked(true); // runs rb1Click only when rb1 was not chosen
+    ui->mm1->clear();
+    showCoveringPanels(false);
+}
+
+void TForm1::ResPicClick()
+{
+    if (!ui->ResPic->isChecked())
+        return;
+    ui->mm1->clear();
+    ui->mm1->insertPlainText(NominalModeText);
+    showCoveringPanels(true);
+    for (QComboBox* list : {ui->cbrz, ui->cbTolerance, ui->cbTKS}) {
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(0);
+    }
+    redrawBands();
+}
+
+void TForm1::rb1Click()
+{
+    setBandCount(Layout::Four);
+}
+
+void TForm1::rb2Click()
+{
+    setBandCount(Layout::Five);
+}
+
+void TForm1::rb3Click()
+{
+    setBandCount(Layout::Six);
+}
+
+void TForm1::setBandCount(Layout layout)
+{
+    bands_.setLayout(layout);
+    ui->cb5->setEnabled(layout != Layout::Four);
+    ui->cb6->setEnabled(layout == Layout::Six);
+    ui->clLine5->setVisible(layout != Layout::Four);
+    ui->clLine6->setVisible(layout == Layout::Six);
+    if (layout == Layout::Four)
+        FillLists4();
+    else
+        FillLists56();
+    ComboResetIndex();
+    redrawBands();
+}
+
+void TForm1::FillLists4()
+{
+    const QSignalBlocker b3(ui->cb3), b4(ui->cb4);
+    ui->cb3->clear();
+    ui->cb4->clear();
+    ui->cb3->addItems(itemList(MultiplierColors));
+    ui->cb4->addItems(itemList(ToleranceColors));
+    ui->cb3->setCurrentIndex(-1);
+    ui->cb4->setCurrentIndex(-1);
+    ui->mm1->clear();
+}
+
+void TForm1::FillLists56()
+{
+    const QSignalBlocker b3(ui->cb3), b4(ui->cb4);
+    ui->cb3->clear();
+    ui->cb4->clear();
+    ui->cb3->addItems(itemList(DigitColors));
+    ui->cb4->addItems(itemList(MultiplierColors));
+    ui->cb3->setCurrentIndex(-1);
+    ui->cb4->setCurrentIndex(-1);
+    ui->mm1->clear();
+}
+
+void TForm1::ComboResetIndex()
+{
+    ui->mm1->clear();
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(-1);
+        list->setPlaceholderText(ColourPrompt);
+    }
+}
+
+// --- nominal to colours ----------------------------------------------------------
+
+template <typename Handler> void TForm1::guarded(Handler handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Shell::instance().message(this, Shell::Icon::Error, quarelon::applicationTitle(),
+                                  fromCp(error.what()));
+    }
+}
+
+void TForm1::ed1KeyPress(QChar& key)
+{
+    if (key.unicode() == 13)
+        guarded([this] { GoNomToPic(); });
+}
+
+void TForm1::GoNomToPic()
+{
+    if (ui->ed1->text().isEmpty()) {
+        warn(NomToPicUnit::emptyNominalWarning());
+        focusNominal(false);
+        return;
+    }
+    converter_.NomToPic();
+}
+
+void TForm1::cbToleranceChange()
+{
+    guarded([this] {
+        if (numbertext::parseFloat(toleranceText()) >= 2) {
+            const QSignalBlocker blocker(ui->cbTKS);
+            ui->cbTKS->setCurrentIndex(0);
+            ui->cbTKS->setEnabled(false);
+        } else {
+            ui->cbTKS->setEnabled(true);
+        }
+        GoNomToPic();
+    });
+}
+
+void TForm1::cbTKSChange()
+{
+    guarded([this] { converter_.NomToPic(); });
+}
+
+void TForm1::cbrzChange()
+{
+    guarded([this] { converter_.NomToPic(); });
+}
+
+// --- colours to nominal ----------------------------------------------------------
+
+void TForm1::cb1Change()
+{
+    guarded([this] { BandDecoding::go(bands_, answer_, *this); });
+}
+
+void TForm1::vivod()
+{
+    const QString text = fromCp(std::string(answer_.view()));
+    ui->mm1->clear();
+    ui->mm1->insertPlainText(text);
+    ui->Label10->setText(text);
+    ui->Label10->adjustSize();
+}
+
+// --- links, timer and menu commands ----------------------------------------------
+
+void TForm1::Timer1Timer() {}
+void TForm1::Image2Click() {}
+void TForm1::Image3Click() {}
+void TForm1::N6Click() {}
+void TForm1::CopyClick() {}
+void TForm1::N9Click() {}
+void TForm1::N1Click() {}
+void TForm1::N3Click() {}
+
+void TForm1::N8Click()
+{
+    close();
+}
+
+// --- the core's front end --------------------------------------------------------
+
+TImage* TForm1::bandImage(int k) const
+{
+    TImage* const images[] = {ui->clLine1, ui->clLine2, ui->clLine3,
+                              ui->clLine4, ui->clLine5, ui->clLine6};
+    return images[k - 1];
+}
+
+void TForm1::setBandPicture(int k, int colorIndex)
+{
+    const QPixmap& picture = ColPictures[size_t(colorIndex)];
+    if (picture.isNull())
+        bandImage(k)->clear();
+    else
+        bandImage(k)->setPixmap(picture);
+}
+
+void TForm1::setNominalCaption(const std::string& text)
+{
+    ui->Label10->setText(fromCp(text));
+    ui->Label10->adjustSize();
+}
+
+std::string TForm1::nominalText() const
+{
+    return toCp(ui->ed1->text());
+}
+
+std::string TForm1::unitText() const
+{
+    return toCp(ui->cbrz->currentText());
+}
+
+std::string TForm1::toleranceText() const
+{
+    return toCp(ui->cbTolerance->currentText());
+}
+
+std::string TForm1::tksText() const
+{
+    return toCp(ui->cbTKS->currentText());
+}
+
+void TForm1::setSeriesCaption(const std::string& text)
+{
+    ui->Label15->setText(fromCp(text));
+}
+
+void TForm1::setSeriesText(const std::string& text)
+{
+    ui->Label16->setText(fromCp(text));
+}
+
+void TForm1::setBandImageVisible(int k, bool visible)
+{
+    bandImage(k)->setVisible(visible);
+}
+
+void TForm1::setServiceLines(const std::vector<std::string>& lines)
+{
+    QStringList texts;
+    for (const std::string& line : lines)
+        texts << fromCp(line);
+    ui->Memo1->setPlainText(texts.join(QLatin1Char('\n')));
+}
+
+void TForm1::warn(const std::string& text)
+{
+    Shell::instance().message(this, Shell::Icon::Warning, QStringLiteral("Warning"), fromCp(text));
+}
+
+void TForm1::focusNominal(bool selectAll)
+{
+    ui->ed1->setFocus(Qt::OtherFocusReason);
+    if (selectAll)
+        ui->ed1->selectAll();
+}
+
+std::string TForm1::chosenBandText(int k) const
+{
+    const QComboBox* const lists[] = {ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6};
+    return toCp(lists[k - 1]->currentText());
+}
+
+void TForm1::showNominal(const std::string&)
+{
+    vivod(); // the text is the answer buffer itself
+}
