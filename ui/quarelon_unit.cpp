@@ -11,9 +11,11 @@
 #include "WebAddresses.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLayout>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -79,6 +81,19 @@ QFont pixelFont(const QString& family, int pixels, bool underline = false)
     return font;
 }
 
+// The file menu shows its 32 x 32 pictures at their own size.
+class MenuPictureStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_SmallIconSize)
+            return 32;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -99,6 +114,10 @@ TForm1::TForm1(QWidget* parent)
     ui->IReference1->adjustSize();
     ui->IReference2->setText(MarqueeCaption);
     ui->IReference2->setAddres(QString::fromLatin1(web::MagazineSite));
+
+    auto* menuStyle = new MenuPictureStyle(QApplication::style()->name());
+    menuStyle->setParent(ui->N5);
+    ui->N5->setStyle(menuStyle);
 
     auto* modes = new QActionGroup(this);
     modes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -460,6 +479,7 @@ std::string TForm1::tksText() const
 void TForm1::setSeriesCaption(const std::string& text)
 {
     ui->Label15->setText(fromCp(text));
+    ui->Label15->adjustSize(); // sized to its text, like the nominal caption
 }
 
 void TForm1::setSeriesText(const std::string& text)
