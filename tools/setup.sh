@@ -37,11 +37,8 @@ step cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 step cmake --build build -j "$jobs"
 
 if [ "$mode" = run ]; then
-    if [ -x build/Quarelon_prg ]; then
-        exec build/Quarelon_prg
-    fi
-    echo "Built the core and its libraries; the window is not there yet."
-    exit 0
+    # Started from the project folder, which is the program's base folder (doc/ is here).
+    exec build/Quarelon_prg
 fi
 
 export QT_QPA_PLATFORM=offscreen

@@ -75,7 +75,7 @@ constexpr FontSpec WindowFonts[] = {
 
 QFont pixelFont(const QString& family, int pixels, bool underline = false)
 {
-    QFont font(family);
+    QFont font(QFont::substitute(family)); // ask for the face that stands in directly
     font.setPixelSize(pixels);
     font.setUnderline(underline);
     return font;
