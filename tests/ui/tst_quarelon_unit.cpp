@@ -56,6 +56,7 @@ private slots:
     void bandChoiceReachesTheDecoder();
     void windowShortcutsReachTheMenu_data();
     void windowShortcutsReachTheMenu();
+    void exitReleasesThePictures();
 
 private:
     template <typename T> T* get(const char* name) const
@@ -684,6 +685,21 @@ void TestQuarelonUnit::windowShortcutsReachTheMenu()
     QTest::keySequence(ed1, keys);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(ed1->text(), QStringLiteral("219"));
+}
+
+void TestQuarelonUnit::exitReleasesThePictures()
+{
+    enterNominal(QStringLiteral("47"));
+    showActive();
+    get<QAction>("N8")->trigger();
+    QVERIFY(!form->isVisible());
+    for (int index = 1; index <= ColorCount; ++index)
+        QVERIFY(form->colPicture(index).isNull());
+    QVERIFY(form->bodyPicture().isNull());
+    QVERIFY(form->panelBitmap().isNull());
+    // The images keep their own copies until they go with the window.
+    QCOMPARE(get<QLabel>("Image1")->pixmap().size(), QSize(471, 103));
+    QVERIFY(!get<QLabel>("clLine1")->pixmap().isNull());
 }
 
 QTEST_MAIN(TestQuarelonUnit)
