@@ -1,24 +1,41 @@
 // The one way out to the desktop: links, mail and documents are handed to the
-// desktop's default open action, and modal message boxes are shown, through
-// Shell::instance(). Tests install their own Shell, so no test launches anything or
-// waits for a box; the outcome of an open is never reported to the user.
+// desktop's default open action; modal boxes, modal windows and the save dialog are
+// shown; pictures go to the clipboard, all through Shell::instance(). Tests install
+// their own Shell, so no test launches anything or waits for a window; the outcome
+// of an open is never reported to the user.
 #pragma once
 
 #include <QString>
 
+class QDialog;
+class QImage;
 class QWidget;
 
 class Shell {
 public:
     virtual ~Shell() = default;
 
-    // A web address ("http://host/"), a "mailto:" link or a local document path.
+    // A web address ("http://host/"), a bare host name, a "mailto:" link or a local
+    // document path.
     virtual void open(const QString& target) = 0;
 
     enum class Icon { Warning, Error };
     // A modal box with one OK button over the given window; returns when it is closed.
     virtual void message(QWidget* parent, Icon icon, const QString& caption,
                          const QString& text) = 0;
+
+    // Shows the window modally and returns its result.
+    virtual int showModal(QDialog& dialog) = 0;
+
+    // A save dialog for one kind of file, opened in `folder` with `fileName` proposed,
+    // with no question before replacing a file. The chosen path, or an empty text when
+    // the user cancels.
+    virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& fileName,
+                                 const QString& filter, const QString& defaultSuffix) = 0;
+
+    // Puts a copy of the picture on the clipboard; false when the clipboard did not
+    // take it.
+    virtual bool copyImage(const QImage& image) = 0;
 
     static Shell& instance();
     // Replaces the shell in use; nullptr brings back the desktop's own.

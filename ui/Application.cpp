@@ -14,9 +14,8 @@ struct FontSubstitute {
 };
 
 constexpr FontSubstitute FontSubstitutes[] = {
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
+    {"MS Sans Serif", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
+    {"Times New Roman CYR", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
     {"Bookman Old Style", "URW Bookman"},
 };
 

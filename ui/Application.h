@@ -10,7 +10,8 @@ namespace quarelon {
 QString applicationTitle();
 
 // Sets the title and the icon and maps the window fonts to metric-compatible faces:
-// "MS Sans Serif" to Liberation Sans, "Times New Roman" to Liberation Serif,
+// "MS Sans Serif" to Liberation Sans, "Times New Roman" (and its Cyrillic
+// "Times New Roman CYR") to Liberation Serif,
 // "Courier New" to Liberation Mono, "Bookman Old Style" to URW Bookman.
 void setUpApplication();
 

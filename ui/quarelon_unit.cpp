@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QProxyStyle>
 #include <QScreen>
@@ -226,9 +229,82 @@ void TForm1::LoadColPictures()
     ui->Image1->setPixmap(BodyPicture);
 }
 
+// --- picture export ---------------------------------------------------------------
+
 void TForm1::CapturePanel()
 {
     PanelBitmap = ui->Panel3->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void TForm1::CopyClick()
+{
+    CapturePanel();
+    putOnClipboard(PanelBitmap);
+}
+
+void TForm1::N9Click()
+{
+    SavePicture();
+}
+
+// The name proposed is the nominal caption, cut to 32 characters, and by two more
+// while six bands are chosen; it goes into the pictures folder when there is one.
+void TForm1::SavePicture()
+{
+    QString name = ui->Label10->text().left(32);
+    if (ui->rb3->isChecked() && name.size() >= 2)
+        name.chop(2);
+    name.replace(QLatin1Char('/'), QLatin1Char('_')); // a file name holds no separator
+    const QString folder = AppDir + PictureFolder;
+    CapturePanel();
+    const QString chosen =
+        Shell::instance().saveFileName(this, QDir(folder).exists() ? folder : AppDir, name,
+                                       QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("bmp"));
+    if (chosen.isEmpty())
+        return;
+    writeBitmap(QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".bmp") : chosen);
+}
+
+void TForm1::writeBitmap(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Shell::instance().message(
+            this, Shell::Icon::Error, quarelon::applicationTitle(),
+            QStringLiteral("Cannot create file \"%1\". %2").arg(shown, file.errorString()));
+        return;
+    }
+    if (!PanelBitmap.save(&file, "BMP")) {
+        const QString reason = file.errorString();
+        file.remove();
+        Shell::instance().message(
+            this, Shell::Icon::Error, quarelon::applicationTitle(),
+            QStringLiteral("Cannot write file \"%1\". %2").arg(shown, reason));
+    }
+}
+
+// The whole window with its frame: on X11 the screen's pixels of the frame rectangle;
+// where the desktop lets no program read them, the window with its menu bar.
+void TForm1::N6Click()
+{
+    QImage picture;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QRect frame = frameGeometry();
+        if (QScreen* s = screen())
+            picture =
+                s->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+    }
+    if (picture.isNull())
+        picture = grab().toImage();
+    putOnClipboard(picture);
+}
+
+void TForm1::putOnClipboard(const QImage& picture)
+{
+    if (!Shell::instance().copyImage(picture))
+        Shell::instance().message(this, Shell::Icon::Error, quarelon::applicationTitle(),
+                                  QStringLiteral("Cannot open clipboard"));
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -418,14 +494,40 @@ void TForm1::vivod()
 
 // --- links, timer and menu commands ----------------------------------------------
 
-void TForm1::Timer1Timer() {}
-void TForm1::Image2Click() {}
-void TForm1::Image3Click() {}
-void TForm1::N6Click() {}
-void TForm1::CopyClick() {}
-void TForm1::N9Click() {}
-void TForm1::N1Click() {}
-void TForm1::N3Click() {}
+const QString TForm1::PictureFolder = QStringLiteral("папка для картинок резисторов/");
+const QString TForm1::HelpDocument = QStringLiteral("doc/Кварелон.doc");
+
+// The marquee: the caption turns left by one character, so the text runs through
+// the label's narrow window; address and hint stay.
+void TForm1::Timer1Timer()
+{
+    const QString caption = ui->IReference2->text();
+    if (caption.isEmpty())
+        return;
+    const QString tail = caption.mid(1).left(255);
+    ui->IReference2->setText((tail + caption.at(0)).left(255));
+}
+
+void TForm1::Image2Click()
+{
+    Shell::instance().open(QString::fromLatin1(web::AmateurRadioPortal));
+}
+
+void TForm1::Image3Click()
+{
+    Shell::instance().open(QString::fromLatin1(web::SearchEngine));
+}
+
+void TForm1::N1Click()
+{
+    Shell::instance().open(AppDir + HelpDocument);
+}
+
+void TForm1::N3Click()
+{
+    if (AboutForm)
+        Shell::instance().showModal(*AboutForm);
+}
 
 void TForm1::N8Click()
 {

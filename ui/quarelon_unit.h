@@ -19,6 +19,7 @@
 #include <memory>
 
 class QComboBox;
+class QDialog;
 class QTimer;
 class TImage;
 namespace Ui {
@@ -31,6 +32,14 @@ class TForm1 : public QMainWindow, public NominalFrontEnd, public BandsFrontEnd 
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The About window that the start-up created; F2 shows it modally.
+    void setAboutWindow(QDialog* about) { AboutForm = about; }
+
+    // The folder under AppDir proposed for saved pictures.
+    static const QString PictureFolder;
+    // The help document under AppDir.
+    static const QString HelpDocument;
 
     // Takes the selection from every drop-down list; each then prompts "Введите цвет".
     void ComboResetIndex();
@@ -70,6 +79,9 @@ private:
     void FormClose();
     void LoadColPictures();
     void CapturePanel();
+    void SavePicture();
+    void writeBitmap(const QString& path);
+    void putOnClipboard(const QImage& picture);
     void applyFonts();
     void wireEvents();
     void clearDesignSelections();
@@ -115,6 +127,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer* Timer1 = nullptr;
+    QDialog* AboutForm = nullptr;
 
     QImage PanelBitmap;
     BandSet bands_;

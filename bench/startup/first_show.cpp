@@ -1,8 +1,8 @@
 // Start-up probe: the program's own start (application set-up, the main window with its
-// pictures and first mode) up to the first shown window, then it ends and prints its
-// peak memory. Built a second time with BARE_WINDOW as an empty Qt main window of the
-// same size, the yardstick the program is measured against, and with BARE_TEXT as that
-// window with one line of text, which pays the font system's start as any text does.
+// pictures and first mode, the hidden About window) up to the first shown window; then
+// it ends and prints its peak memory. Built a second time with BARE_WINDOW as an empty Qt main
+// window of the same size, the yardstick the program is measured against, and with BARE_TEXT as
+// that window with one line of text, which pays the font system's start as any text does.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #ifndef BARE_WINDOW
+#include "AboutUnit.h"
 #include "Application.h"
 #include "quarelon_unit.h"
 #endif
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
 #else
     quarelon::setUpApplication();
     TForm1 window;
+    TAboutForm about(&window);
+    window.setAboutWindow(&about);
 #endif
     window.show();
     while (!window.windowHandle()->isExposed())

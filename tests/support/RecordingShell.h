@@ -1,8 +1,11 @@
-// A shell that launches nothing, shows no box, and remembers what it was handed.
+// A shell that launches nothing, shows no box or window, and remembers what it was
+// handed; its answers for the save dialog and the clipboard are set by the test.
 #pragma once
 
 #include "Shell.h"
 
+#include <QDialog>
+#include <QImage>
 #include <QList>
 #include <QStringList>
 
@@ -12,7 +15,9 @@ class RecordingShell : public Shell {
 public:
     RecordingShell() { Shell::install(this); }
     ~RecordingShell() override { Shell::install(nullptr); }
+
     void open(const QString& target) override { opened << target; }
+
     void message(QWidget*, Icon icon, const QString& caption, const QString& text) override
     {
         messages.push_back({icon, caption, text});
@@ -20,12 +25,48 @@ public:
             onMessage();
     }
 
+    int showModal(QDialog& dialog) override
+    {
+        shown << &dialog;
+        if (onModal)
+            onModal(dialog);
+        return dialog.result();
+    }
+
+    QString saveFileName(QWidget*, const QString& folder, const QString& fileName,
+                         const QString& filter, const QString& defaultSuffix) override
+    {
+        saves.push_back({folder, fileName, filter, defaultSuffix});
+        return saveAnswer;
+    }
+
+    bool copyImage(const QImage& image) override
+    {
+        if (!clipboardWorks)
+            return false;
+        clipboard = image;
+        return true;
+    }
+
     struct Message {
         Icon icon;
         QString caption;
         QString text;
     };
+    struct Save {
+        QString folder;
+        QString fileName;
+        QString filter;
+        QString defaultSuffix;
+    };
+
     QStringList opened;
     QList<Message> messages;
     std::function<void()> onMessage; // runs while the "box" is up
+    QList<QDialog*> shown;
+    std::function<void(QDialog&)> onModal; // runs while the "window" is up
+    QList<Save> saves;
+    QString saveAnswer; // empty: the user cancels
+    QImage clipboard;
+    bool clipboardWorks = true;
 };

@@ -1,8 +1,9 @@
 // Draws the pictures the program carries and writes them to resources/: the resistor
 // body and the twelve shaded band strips, as baseline JFIF files written with libjpeg;
-// the program icon (48 x 48, 256 colours), the three 32 x 32 menu pictures and the two
-// 24-bit banners, each naming the site it opens. Run it after a change of the drawing
-// and commit what it wrote:
+// the program icon (48 x 48, 256 colours), the three 32 x 32 menu pictures, the two
+// 24-bit banners, each naming the site it opens, and the heart cursor of the About
+// window (32 x 32, black and white on transparent, hot spot at the top-left corner). Run it after a
+// change of the drawing and commit what it wrote:
 //   QT_QPA_PLATFORM=offscreen build/tools/make_pictures resources
 #include "WebAddresses.h"
 
@@ -203,6 +204,25 @@ QImage banner(int width, int height, const QString& host, const QString& line, c
     return image;
 }
 
+// An upright heart, white with a black outline, drawn without smoothing so that the
+// cursor keeps to its two colours.
+QImage heartCursor()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    QPainterPath heart;
+    heart.moveTo(15, 28);
+    heart.cubicTo(4, 20, 1, 14, 2, 9);
+    heart.cubicTo(3, 3, 12, 1, 15, 9);
+    heart.cubicTo(18, 1, 27, 3, 28, 9);
+    heart.cubicTo(29, 14, 26, 20, 15, 28);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::white);
+    p.drawPath(heart);
+    return image;
+}
+
 struct Band {
     const char* name;
     QColor color;
@@ -240,5 +260,6 @@ int main(int argc, char** argv)
                  QColor(255, 255, 255), QColor(200, 30, 30))
               .convertToFormat(QImage::Format_RGB888)
               .save(out.filePath(QStringLiteral("search.bmp")));
+    ok &= heartCursor().save(out.filePath(QStringLiteral("cur1.png")));
     return ok ? 0 : 1;
 }

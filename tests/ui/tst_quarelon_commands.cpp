@@ -1,0 +1,296 @@
+// TForm1's commands: the picture export (names proposed at the length edges and in both
+// modes, the saved bitmap read back, the write error, the clipboard pictures and a
+// clipboard that fails), the marquee, and every launch handed to the desktop seam.
+#include "Application.h"
+#include "RecordingShell.h"
+#include "quarelon_unit.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+class TestQuarelonCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void proposedName_data();
+    void proposedName();
+    void proposedFolderOnlyWhenItExists();
+    void cancelWritesNothing();
+    void savedPictureReadsBack_data();
+    void savedPictureReadsBack();
+    void fileThatCannotBeCreated();
+    void panelPictureOnTheClipboard();
+    void windowPictureOnTheClipboard();
+    void clipboardThatFails();
+
+    void marquee();
+    void launches();
+    void aboutWindowIsShownModally();
+
+private:
+    template <typename T> T* get(const char* name) const
+    {
+        T* child = form->findChild<T*>(QString::fromLatin1(name));
+        if (!child)
+            qFatal("no %s in the window", name);
+        return child;
+    }
+    void tick() { QMetaObject::invokeMethod(form->timer(), "timeout"); }
+
+    QString startDir;
+    std::unique_ptr<QTemporaryDir> appDir;
+    std::unique_ptr<RecordingShell> shell;
+    std::unique_ptr<TForm1> form;
+};
+
+void TestQuarelonCommands::initTestCase()
+{
+    quarelon::setUpApplication();
+    startDir = QDir::currentPath();
+}
+
+// Every test starts the window from a fresh folder, which becomes its AppDir.
+void TestQuarelonCommands::init()
+{
+    appDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(appDir->isValid());
+    QDir::setCurrent(appDir->path());
+    shell = std::make_unique<RecordingShell>();
+    form = std::make_unique<TForm1>();
+    QCOMPARE(form->appDir(), appDir->path() + QLatin1Char('/'));
+}
+
+void TestQuarelonCommands::cleanup()
+{
+    form.reset();
+    shell.reset();
+    QDir::setCurrent(startDir);
+    appDir.reset();
+}
+
+void TestQuarelonCommands::proposedName_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("sixBands");
+    QTest::addColumn<QString>("name");
+
+    const QString forty = QStringLiteral("1234567890абвгдежзий1234567890абвгдежзий");
+    QTest::newRow("empty caption") << "" << false << "";
+    QTest::newRow("short caption whole") << "4,7 кОм ±5%" << false << "4,7 кОм ±5%";
+    QTest::newRow("32 characters whole") << forty.left(32) << false << forty.left(32);
+    QTest::newRow("40 characters cut to 32") << forty << false << forty.left(32);
+    QTest::newRow("six bands: 40 cut to 30") << forty << true << forty.left(30);
+    QTest::newRow("six bands: short loses two") << "100 Ом ±2%" << true << "100 Ом ±";
+    QTest::newRow("six bands: one character stays") << "1" << true << "1";
+    QTest::newRow("six bands: empty stays empty") << "" << true << "";
+    QTest::newRow("a separator cannot name a folder")
+        << "100 Ом ±2% ТКС 50 ppm/K" << false << "100 Ом ±2% ТКС 50 ppm_K";
+}
+
+void TestQuarelonCommands::proposedName()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, sixBands);
+    QFETCH(QString, name);
+
+    if (sixBands) {
+        get<QAction>("N11")->trigger();
+        get<QRadioButton>("rb3")->click();
+        get<QAction>("ResPic")->trigger(); // rb3 stays chosen in the nominal mode
+    }
+    get<QLabel>("Label10")->setText(caption);
+    get<QAction>("N9")->trigger();
+
+    QCOMPARE(shell->saves.size(), 1);
+    QCOMPARE(shell->saves[0].fileName, name);
+    QCOMPARE(shell->saves[0].filter, QStringLiteral("Bitmaps (*.bmp)"));
+    QCOMPARE(shell->saves[0].defaultSuffix, QStringLiteral("bmp"));
+}
+
+void TestQuarelonCommands::proposedFolderOnlyWhenItExists()
+{
+    get<QAction>("N9")->trigger();
+    QCOMPARE(shell->saves.last().folder, form->appDir()); // nothing creates the folder
+    QVERIFY(!QDir(form->appDir() + TForm1::PictureFolder).exists());
+
+    QVERIFY(QDir(form->appDir()).mkdir(QStringLiteral("папка для картинок резисторов")));
+    get<QAction>("N9")->trigger();
+    QCOMPARE(shell->saves.last().folder,
+             form->appDir() + QStringLiteral("папка для картинок резисторов/"));
+}
+
+void TestQuarelonCommands::cancelWritesNothing()
+{
+    get<QAction>("N9")->trigger();
+    QCOMPARE(QDir(form->appDir()).entryList(QDir::Files), QStringList());
+    QVERIFY(shell->messages.isEmpty());
+}
+
+void TestQuarelonCommands::savedPictureReadsBack_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("name with its suffix") << "picture.bmp"
+                                          << "picture.bmp";
+    QTest::newRow("name without a suffix gets .bmp") << "picture"
+                                                     << "picture.bmp";
+    QTest::newRow("another suffix is kept") << "picture.img"
+                                            << "picture.img";
+}
+
+void TestQuarelonCommands::savedPictureReadsBack()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto* ed1 = get<QWidget>("ed1");
+    QTest::keyClick(ed1, Qt::Key_Return);
+    const QString path = form->appDir() + written;
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+
+    shell->saveAnswer = form->appDir() + chosen;
+    get<QAction>("N9")->trigger();
+
+    QVERIFY(shell->messages.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.peek(2), QByteArray("BM")); // replaced without a question
+    QImage saved;
+    QVERIFY(saved.load(&file, "BMP"));
+    QCOMPARE(saved.size(), QSize(632, 120));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form->panelBitmap());
+}
+
+void TestQuarelonCommands::fileThatCannotBeCreated()
+{
+    QFile plain(form->appDir() + QStringLiteral("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString under = form->appDir() + QStringLiteral("plain/picture.bmp");
+    shell->saveAnswer = under;
+    get<QAction>("N9")->trigger();
+
+    QCOMPARE(shell->messages.size(), 1);
+    QCOMPARE(shell->messages[0].icon, Shell::Icon::Error);
+    QCOMPARE(shell->messages[0].caption, QStringLiteral("Кварелон"));
+    const QString start = QStringLiteral("Cannot create file \"%1\". ").arg(under);
+    QVERIFY2(shell->messages[0].text.startsWith(start), qPrintable(shell->messages[0].text));
+    QVERIFY(shell->messages[0].text.size() > start.size()); // the system's reason follows
+    QVERIFY(!QFile::exists(under));
+    QVERIFY(form->isEnabled());
+}
+
+void TestQuarelonCommands::panelPictureOnTheClipboard()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::keyClick(get<QWidget>("ed1"), Qt::Key_Return);
+    get<QAction>("N7")->trigger();
+    QCOMPARE(shell->clipboard.size(), QSize(632, 120));
+    QCOMPARE(shell->clipboard,
+             get<QWidget>("Panel3")->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    // Five bands hide nothing of the panel's size.
+    get<QAction>("N11")->trigger();
+    get<QRadioButton>("rb2")->click();
+    get<QAction>("N7")->trigger();
+    QCOMPARE(shell->clipboard.size(), QSize(632, 120));
+}
+
+void TestQuarelonCommands::windowPictureOnTheClipboard()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QImage panelBefore = form->panelBitmap();
+    get<QAction>("N6")->trigger();
+    // Offscreen there is no frame to read: the window with its menu bar.
+    QCOMPARE(shell->clipboard.width(), 632);
+    QCOMPARE(shell->clipboard.height(), form->height());
+    QVERIFY(form->height() > 368);
+    QCOMPARE(form->panelBitmap(), panelBefore);
+}
+
+void TestQuarelonCommands::clipboardThatFails()
+{
+    shell->clipboardWorks = false;
+    for (const char* command : {"N6", "N7"}) {
+        shell->messages.clear();
+        get<QAction>(command)->trigger();
+        QCOMPARE(shell->messages.size(), 1);
+        QCOMPARE(shell->messages[0].icon, Shell::Icon::Error);
+        QCOMPARE(shell->messages[0].text, QStringLiteral("Cannot open clipboard"));
+    }
+}
+
+void TestQuarelonCommands::marquee()
+{
+    auto* link = get<QLabel>("IReference2");
+    const QString start = QStringLiteral("Cтарый добрый \"Радио\" !          ");
+    QCOMPARE(start.size(), 33);
+    QCOMPARE(start.at(0), QLatin1Char('C')); // the Latin letter
+    QCOMPARE(link->text(), start);
+    const QString hint = link->toolTip();
+
+    tick();
+    QCOMPARE(link->text(), start.mid(1) + QLatin1Char('C'));
+    QVERIFY(link->text().startsWith(QStringLiteral("тарый")));
+    QVERIFY(link->text().endsWith(QStringLiteral("          C")));
+    for (int i = 1; i < 33; ++i)
+        tick();
+    QCOMPARE(link->text(), start);
+    QCOMPARE(link->toolTip(), hint);
+    QCOMPARE(hint, QStringLiteral("http://radio.ru/"));
+
+    link->setText(QStringLiteral("Ж"));
+    tick();
+    QCOMPARE(link->text(), QStringLiteral("Ж"));
+}
+
+void TestQuarelonCommands::launches()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    tick(); // the marquee's click opens its address whatever it shows
+    for (const char* clickable : {"Image2", "Image3", "IReference1", "IReference2"})
+        QTest::mouseClick(get<QWidget>(clickable), Qt::LeftButton, {}, QPoint(5, 5));
+    get<QAction>("N1")->trigger();
+    QCOMPARE(shell->opened,
+             QStringList({"radiokot.ru", "yandex.ru", "http://cqham.ru/", "http://radio.ru/",
+                          form->appDir() + QStringLiteral("doc/Кварелон.doc")}));
+    QVERIFY(shell->messages.isEmpty()); // a missing document is not reported
+
+    get<QAction>("N8")->trigger();
+    QVERIFY(!form->isVisible());
+}
+
+void TestQuarelonCommands::aboutWindowIsShownModally()
+{
+    get<QAction>("N3")->trigger(); // no About window given: nothing to show
+    QVERIFY(shell->shown.isEmpty());
+
+    QDialog about(form.get());
+    form->setAboutWindow(&about);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(get<QWidget>("ed1"), Qt::Key_F2);
+    QCOMPARE(shell->shown, QList<QDialog*>({&about}));
+}
+
+QTEST_MAIN(TestQuarelonCommands)
+#include "tst_quarelon_commands.moc"
