@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace quarelon {
 
@@ -30,6 +33,15 @@ void setUpApplication()
 {
     QCoreApplication::setApplicationName(applicationTitle());
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/quarelon.png")));
+    // The program speaks Russian on any machine, Qt's own dialogs and buttons included.
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QLocale::setDefault(russian);
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
     for (const FontSubstitute& f : FontSubstitutes)
         QFont::insertSubstitution(QString::fromLatin1(f.asked), QString::fromLatin1(f.given));
 }

@@ -1,5 +1,6 @@
 // What the program sets up before its first window: the application title, the icon,
-// and the free faces that stand in for the fonts the windows ask for by name.
+// Russian for Qt's own dialogs and buttons, and the free faces that stand in for the
+// fonts the windows ask for by name.
 #pragma once
 
 #include <QString>

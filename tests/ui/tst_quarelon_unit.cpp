@@ -158,6 +158,7 @@ void TestQuarelonUnit::firstShownState()
 {
     QCOMPARE(form->windowTitle(), QStringLiteral("Кварелон (3.0)TEST"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Кварелон"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     QCOMPARE(form->centralWidget()->size(), QSize(632, 368));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
