@@ -2,7 +2,8 @@
 # Set-up for a Debian machine, as root: installs the Debian packages that are missing,
 # builds, and then either starts the program or runs every test.
 #   bash tools/setup.sh run    build and start the program
-#   bash tools/setup.sh test   build and run every test (also under ASan and UBSan)
+#   bash tools/setup.sh test   build and run every test (also under ASan and UBSan),
+#                              then each fuzzer for a short time
 # Quiet when nothing is missing; a failing step prints its log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,4 +54,10 @@ step cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUARELON_SANITIZE=O
     -DQUARELON_GUI=OFF -DQUARELON_BENCH=OFF
 step cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" || status=1
+
+# libFuzzer targets (clang), each run for a short, bounded time under both sanitizers.
+step env CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUARELON_FUZZ=ON
+step cmake --build build-fuzz -j "$jobs"
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs" || status=1
 exit $status
