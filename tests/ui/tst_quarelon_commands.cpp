@@ -284,12 +284,12 @@ void TestQuarelonCommands::aboutWindowIsShownModally()
     get<QAction>("N3")->trigger(); // no About window given: nothing to show
     QVERIFY(shell->shown.isEmpty());
 
-    QDialog about(form.get());
-    form->setAboutWindow(&about);
+    auto* about = new QDialog(form.get()); // goes with the window
+    form->setAboutWindow(about);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(get<QWidget>("ed1"), Qt::Key_F2);
-    QCOMPARE(shell->shown, QList<QDialog*>({&about}));
+    QCOMPARE(shell->shown, QList<QDialog*>({about}));
 }
 
 QTEST_MAIN(TestQuarelonCommands)
