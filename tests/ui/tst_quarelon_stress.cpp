@@ -82,7 +82,8 @@ QString TestQuarelonStress::act()
         return QStringLiteral("Backspace");
     }
     if (nominalMode && kind < 47) {
-        static const char* const pasted[] = {"", " ", "-", ",", "1E400", "12 кОм", "0,5", "99,9", "1e-3", "abc"};
+        static const char* const pasted[] = {"",       " ",   "-",    ",",    "1E400",
+                                             "12 кОм", "0,5", "99,9", "1e-3", "abc"};
         ed1->setText(QString::fromUtf8(pasted[pick(10)]));
         return QStringLiteral("paste '%1'").arg(ed1->text());
     }
@@ -128,8 +129,8 @@ QString TestQuarelonStress::invariantBroken() const
     for (int k = 1; k <= 6; ++k) {
         const int index = ControlColorLines::FindColIndex(bands.slot(k).view());
         const QPixmap shown = get<QLabel>(qPrintable(QStringLiteral("clLine%1").arg(k)))->pixmap();
-        const bool right = index == 0 ? shown.isNull()
-                                      : shown.cacheKey() == form->colPicture(index).cacheKey();
+        const bool right =
+            index == 0 ? shown.isNull() : shown.cacheKey() == form->colPicture(index).cacheKey();
         if (!right)
             return QStringLiteral("band image %1 does not show colour %2").arg(k).arg(index);
     }

@@ -1,0 +1,117 @@
+// One whole session of the real program, run under valgrind by ctest: start-up with the
+// About window, a conversion in every layout, both modes, a band choice in every
+// layout, the About window shown and closed, the picture exports, and Exit. The desktop
+// seam answers at once, so nothing waits for a person.
+#include "AboutUnit.h"
+#include "Application.h"
+#include "Shell.h"
+#include "quarelon_unit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+// Shows modal windows for a moment and closes them; saves into a scratch folder.
+class QuickShell : public Shell {
+public:
+    explicit QuickShell(QString savePath) : savePath_(std::move(savePath)) {}
+    void open(const QString&) override {}
+    void message(QWidget*, Icon, const QString&, const QString&) override {}
+    int showModal(QDialog& dialog) override
+    {
+        dialog.show();
+        QApplication::processEvents();
+        dialog.close();
+        return dialog.result();
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&,
+                         const QString&) override
+    {
+        return savePath_;
+    }
+    bool copyImage(const QImage& image) override { return !image.isNull(); }
+
+private:
+    QString savePath_;
+};
+
+template <typename T> T* get(QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no %s", name);
+    return child;
+}
+
+void press(QWidget* widget, int key, const QString& text = QString())
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &up);
+}
+
+void choose(QWidget& window, const char* list, int index)
+{
+    auto* box = get<QComboBox>(window, list);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+bool completed = false;
+
+void session(TForm1& form)
+{
+    auto* ed1 = get<QLineEdit>(form, "ed1");
+    press(ed1, Qt::Key_Return, QStringLiteral("\r")); // four bands, 219 Ом at 10 %
+    choose(form, "cbTolerance", 3);                   // 1 %: five bands
+    choose(form, "cbTKS", 2);                         // TKS 50: six bands
+    ed1->setText(QStringLiteral("-"));                // the error box
+    press(ed1, Qt::Key_Return, QStringLiteral("\r"));
+    get<QAction>(form, "N7")->trigger();
+    get<QAction>(form, "N9")->trigger();
+    get<QAction>(form, "N6")->trigger();
+
+    get<QAction>(form, "N11")->trigger();
+    for (const char* button : {"rb1", "rb2", "rb3"}) {
+        get<QRadioButton>(form, button)->click();
+        for (const char* list : {"cb1", "cb2", "cb3", "cb4", "cb5", "cb6"})
+            if (get<QComboBox>(form, list)->isEnabled())
+                choose(form, list, 1);
+    }
+    get<QAction>(form, "ResPic")->trigger();
+    get<QAction>(form, "N3")->trigger();
+    QMetaObject::invokeMethod(form.timer(), "timeout");
+    completed = QFile::exists(QDir::temp().filePath(QStringLiteral("quarelon-leak-session.bmp")));
+    get<QAction>(form, "N8")->trigger();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    quarelon::setUpApplication();
+    QuickShell shell(QDir::temp().filePath(QStringLiteral("quarelon-leak-session.bmp")));
+    Shell::install(&shell);
+    int result = 0;
+    {
+        TForm1 form;
+        TAboutForm about(&form);
+        form.setAboutWindow(&about);
+        form.show();
+        QTimer::singleShot(0, &form, [&form] { session(form); });
+        result = app.exec();
+    }
+    Shell::install(nullptr);
+    QFile::remove(QDir::temp().filePath(QStringLiteral("quarelon-leak-session.bmp")));
+    return result != 0 || !completed ? 1 : 0;
+}
