@@ -2,26 +2,17 @@
 // answers, its text is a printable "<number> <unit>" (written out in full, so values far
 // beyond any resistor give long texts), and a sensible value gets a nominal close to it.
 #include "Cp1251.h"
+#include "FuzzCheck.h"
 #include "Pomr.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
-
-// A broken property names itself, then stops the run with the input kept.
-#define check(condition)                                                                           \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "property broken: %s\n", #condition);                             \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 bool endsWith(const std::string& text, const std::string& tail)
 {

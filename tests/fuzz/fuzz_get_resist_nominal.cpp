@@ -1,26 +1,17 @@
 // The band decoder under arbitrary slots, flags and capacities: it writes no more
 // than the length byte and min(capacity, 40) characters, never outside the buffer,
 // answers without control characters, and leaves the slots as they were.
+#include "FuzzCheck.h"
 #include "Livenza.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
-// A broken property names itself, then stops the run with the input kept.
-#define check(condition)                                                                           \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "property broken: %s\n", #condition);                             \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 constexpr unsigned char Guard = 0xA5;
 

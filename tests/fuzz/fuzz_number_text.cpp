@@ -1,25 +1,16 @@
 // Number text under arbitrary bytes: reading never fails other than by its error,
 // the throwing and the non-throwing reader agree, and whatever the writer writes
 // reads back to a number that writes the same text again.
+#include "FuzzCheck.h"
 #include "NumberText.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
-
-// A broken property names itself, then stops the run with the input kept.
-#define check(condition)                                                                           \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "property broken: %s\n", #condition);                             \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 // A finite value written, read back and written again gives the same text. Only the
 // largest doubles escape: their 15 digits round up past the double range and read

@@ -5,6 +5,7 @@
 #include "AboutUnit.h"
 #include "Application.h"
 #include "Shell.h"
+#include "WindowChild.h"
 #include "quarelon_unit.h"
 
 #include <QAction>
@@ -43,14 +44,6 @@ private:
     QString savePath_;
 };
 
-template <typename T> T* get(QWidget& window, const char* name)
-{
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no %s", name);
-    return child;
-}
-
 void press(QWidget* widget, int key, const QString& text = QString())
 {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -61,7 +54,7 @@ void press(QWidget* widget, int key, const QString& text = QString())
 
 void choose(QWidget& window, const char* list, int index)
 {
-    auto* box = get<QComboBox>(window, list);
+    auto* box = windowChild<QComboBox>(window, list);
     box->setCurrentIndex(index);
     emit box->activated(index);
 }
@@ -70,28 +63,28 @@ bool completed = false;
 
 void session(TForm1& form)
 {
-    auto* ed1 = get<QLineEdit>(form, "ed1");
+    auto* ed1 = windowChild<QLineEdit>(form, "ed1");
     press(ed1, Qt::Key_Return, QStringLiteral("\r")); // four bands, 219 Ом at 10 %
     choose(form, "cbTolerance", 3);                   // 1 %: five bands
     choose(form, "cbTKS", 2);                         // TKS 50: six bands
     ed1->setText(QStringLiteral("-"));                // the error box
     press(ed1, Qt::Key_Return, QStringLiteral("\r"));
-    get<QAction>(form, "N7")->trigger();
-    get<QAction>(form, "N9")->trigger();
-    get<QAction>(form, "N6")->trigger();
+    windowChild<QAction>(form, "N7")->trigger();
+    windowChild<QAction>(form, "N9")->trigger();
+    windowChild<QAction>(form, "N6")->trigger();
 
-    get<QAction>(form, "N11")->trigger();
+    windowChild<QAction>(form, "N11")->trigger();
     for (const char* button : {"rb1", "rb2", "rb3"}) {
-        get<QRadioButton>(form, button)->click();
+        windowChild<QRadioButton>(form, button)->click();
         for (const char* list : {"cb1", "cb2", "cb3", "cb4", "cb5", "cb6"})
-            if (get<QComboBox>(form, list)->isEnabled())
+            if (windowChild<QComboBox>(form, list)->isEnabled())
                 choose(form, list, 1);
     }
-    get<QAction>(form, "ResPic")->trigger();
-    get<QAction>(form, "N3")->trigger();
+    windowChild<QAction>(form, "ResPic")->trigger();
+    windowChild<QAction>(form, "N3")->trigger();
     QMetaObject::invokeMethod(form.timer(), "timeout");
     completed = QFile::exists(QDir::temp().filePath(QStringLiteral("quarelon-leak-session.bmp")));
-    get<QAction>(form, "N8")->trigger();
+    windowChild<QAction>(form, "N8")->trigger();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // clipboard that fails), the marquee, and every launch handed to the desktop seam.
 #include "Application.h"
 #include "RecordingShell.h"
+#include "WindowChild.h"
 #include "quarelon_unit.h"
 
 #include <QAction>
@@ -40,13 +41,7 @@ private slots:
     void aboutWindowIsShownModally();
 
 private:
-    template <typename T> T* get(const char* name) const
-    {
-        T* child = form->findChild<T*>(QString::fromLatin1(name));
-        if (!child)
-            qFatal("no %s in the window", name);
-        return child;
-    }
+    template <typename T> T* get(const char* name) const { return windowChild<T>(*form, name); }
     void tick() { QMetaObject::invokeMethod(form->timer(), "timeout"); }
 
     QString startDir;

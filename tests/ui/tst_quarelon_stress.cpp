@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "ControlColorLines.h"
 #include "RecordingShell.h"
+#include "WindowChild.h"
 #include "quarelon_unit.h"
 
 #include <QAction>
@@ -35,10 +36,7 @@ private slots:
     void randomSession();
 
 private:
-    template <typename T> T* get(const char* name) const
-    {
-        return form->findChild<T*>(QString::fromLatin1(name));
-    }
+    template <typename T> T* get(const char* name) const { return windowChild<T>(*form, name); }
     int pick(int n) { return int(rng() % std::uint32_t(n)); }
     QString act();
     QString chooseIn(const char* list);

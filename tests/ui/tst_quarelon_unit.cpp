@@ -4,6 +4,7 @@
 // shortcuts, and a band choice in each layout reaching the decoder.
 #include "Application.h"
 #include "RecordingShell.h"
+#include "WindowChild.h"
 #include "quarelon_unit.h"
 
 #include <QAction>
@@ -59,13 +60,7 @@ private slots:
     void exitReleasesThePictures();
 
 private:
-    template <typename T> T* get(const char* name) const
-    {
-        T* child = form->findChild<T*>(QString::fromLatin1(name));
-        if (!child)
-            qFatal("no %s in the window", name);
-        return child;
-    }
+    template <typename T> T* get(const char* name) const { return windowChild<T>(*form, name); }
     QString text(const char* name) const;
     void enterNominal(const QString& nominal);
     void choose(const char* list, const QString& item);
