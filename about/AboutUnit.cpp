@@ -1,6 +1,7 @@
 #include "AboutUnit.h"
 #include "ui_AboutUnit.h"
 
+#include "Application.h"
 #include "WebAddresses.h"
 
 #include <QCloseEvent>
@@ -9,11 +10,11 @@
 
 namespace {
 
-QFont pixelFont(const char* family, int pixels, bool bold = false, bool italic = false,
-                bool underline = false)
+// A face at a pixel height, with the given style.
+QFont styledFont(const char* family, int pixels, bool bold = false, bool italic = false,
+                 bool underline = false)
 {
-    QFont font(QFont::substitute(QString::fromLatin1(family)));
-    font.setPixelSize(pixels);
+    QFont font = quarelon::faceFont(QString::fromLatin1(family), pixels);
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);
@@ -69,17 +70,17 @@ TAboutForm::~TAboutForm() = default;
 
 void TAboutForm::applyFonts()
 {
-    setFont(pixelFont("MS Sans Serif", 11));
-    ui->Label2->setFont(pixelFont("Times New Roman CYR", 16, true, true));
-    ui->Label1->setFont(pixelFont("Times New Roman CYR", 19, true, true));
+    setFont(styledFont("MS Sans Serif", 11));
+    ui->Label2->setFont(styledFont("Times New Roman CYR", 16, true, true));
+    ui->Label1->setFont(styledFont("Times New Roman CYR", 19, true, true));
     setColour(ui->Label1, Qt::darkBlue);
     for (QLabel* link :
          {static_cast<QLabel*>(ui->IReference1), static_cast<QLabel*>(ui->IReference2)})
-        link->setFont(pixelFont("Times New Roman", 16, false, false, true));
-    QFont dedication = pixelFont("Times New Roman CYR", 8);
+        link->setFont(styledFont("Times New Roman", 16, false, false, true));
+    QFont dedication = styledFont("Times New Roman CYR", 8);
     dedication.setPointSize(RestLook.points);
     ui->Label8->setFont(dedication);
-    ui->Label4->setFont(pixelFont("Courier New", 16));
+    ui->Label4->setFont(styledFont("Courier New", 16));
 }
 
 void TAboutForm::setTexts()

@@ -46,4 +46,11 @@ void setUpApplication()
         QFont::insertSubstitution(QString::fromLatin1(f.asked), QString::fromLatin1(f.given));
 }
 
+QFont faceFont(const QString& family, int pixels)
+{
+    QFont font(QFont::substitute(family));
+    font.setPixelSize(pixels);
+    return font;
+}
+
 } // namespace quarelon

@@ -3,6 +3,7 @@
 // fonts the windows ask for by name.
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 namespace quarelon {
@@ -15,5 +16,9 @@ QString applicationTitle();
 // "Times New Roman CYR") to Liberation Serif,
 // "Courier New" to Liberation Mono, "Bookman Old Style" to URW Bookman.
 void setUpApplication();
+
+// A font of the given face and character height in pixels, asking for the face that
+// stands in for it directly, so the font system does not first look for a missing one.
+QFont faceFont(const QString& family, int pixels);
 
 } // namespace quarelon

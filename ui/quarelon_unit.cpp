@@ -53,14 +53,14 @@ const QString MarqueeCaption = QStringLiteral("Cтарый добрый \"Рад
 
 // Fonts that differ from the window's own ("MS Sans Serif", 11 pixels); sizes are
 // character heights in pixels.
-struct FontSpec {
+struct FontChoice {
     const char* widget;
     const char* family; // nullptr: the window's face
     int pixels;
     bool underline;
 };
 
-constexpr FontSpec WindowFonts[] = {
+constexpr FontChoice WindowFonts[] = {
     {"Label1", nullptr, 13, false},
     {"rb1", nullptr, 13, false},
     {"rb2", nullptr, 13, false},
@@ -75,14 +75,6 @@ constexpr FontSpec WindowFonts[] = {
     {"Label2", "Courier New", 16, false},
     {"mm1", "MS Sans Serif", 32, false},
 };
-
-QFont pixelFont(const QString& family, int pixels, bool underline = false)
-{
-    QFont font(QFont::substitute(family)); // ask for the face that stands in directly
-    font.setPixelSize(pixels);
-    font.setUnderline(underline);
-    return font;
-}
 
 // The file menu shows its 32 x 32 pictures at their own size.
 class MenuPictureStyle : public QProxyStyle {
@@ -143,12 +135,15 @@ TForm1::~TForm1() = default;
 
 void TForm1::applyFonts()
 {
-    const QFont windowFont = pixelFont(QStringLiteral("MS Sans Serif"), 11);
+    const QFont windowFont = quarelon::faceFont(QStringLiteral("MS Sans Serif"), 11);
     ui->centralwidget->setFont(windowFont);
-    for (const FontSpec& spec : WindowFonts) {
-        auto* widget = findChild<QWidget*>(QString::fromLatin1(spec.widget));
-        const QString family = spec.family ? QString::fromLatin1(spec.family) : windowFont.family();
-        widget->setFont(pixelFont(family, spec.pixels, spec.underline));
+    for (const FontChoice& choice : WindowFonts) {
+        auto* widget = findChild<QWidget*>(QString::fromLatin1(choice.widget));
+        const QString family =
+            choice.family ? QString::fromLatin1(choice.family) : windowFont.family();
+        QFont font = quarelon::faceFont(family, choice.pixels);
+        font.setUnderline(choice.underline);
+        widget->setFont(font);
     }
     for (QLabel* label : std::initializer_list<QLabel*>{
              ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9})
@@ -168,18 +163,14 @@ void TForm1::wireEvents()
 {
     connect(ui->N11, &QAction::triggered, this, &TForm1::N11Click);
     connect(ui->ResPic, &QAction::triggered, this, &TForm1::ResPicClick);
-    connect(ui->rb1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            rb1Click();
-    });
-    connect(ui->rb2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            rb2Click();
-    });
-    connect(ui->rb3, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            rb3Click();
-    });
+    // A button's handler runs when it becomes chosen, by the user or by the program.
+    const std::pair<QRadioButton*, void (TForm1::*)()> buttons[] = {
+        {ui->rb1, &TForm1::rb1Click}, {ui->rb2, &TForm1::rb2Click}, {ui->rb3, &TForm1::rb3Click}};
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QRadioButton::toggled, this, [this, handler = handler](bool chosen) {
+            if (chosen)
+                (this->*handler)();
+        });
 
     connect(ui->ed1, &TOnlyDigitLbEdit::KeyPress, this, &TForm1::ed1KeyPress);
     // Only a user's choice runs a change handler: activated, never currentIndexChanged.
@@ -392,25 +383,23 @@ void TForm1::setBandCount(Layout layout)
 
 void TForm1::FillLists4()
 {
-    const QSignalBlocker b3(ui->cb3), b4(ui->cb4);
-    ui->cb3->clear();
-    ui->cb4->clear();
-    ui->cb3->addItems(itemList(MultiplierColors));
-    ui->cb4->addItems(itemList(ToleranceColors));
-    ui->cb3->setCurrentIndex(-1);
-    ui->cb4->setCurrentIndex(-1);
-    ui->mm1->clear();
+    refillBandLists(itemList(MultiplierColors), itemList(ToleranceColors));
 }
 
 void TForm1::FillLists56()
 {
-    const QSignalBlocker b3(ui->cb3), b4(ui->cb4);
-    ui->cb3->clear();
-    ui->cb4->clear();
-    ui->cb3->addItems(itemList(DigitColors));
-    ui->cb4->addItems(itemList(MultiplierColors));
-    ui->cb3->setCurrentIndex(-1);
-    ui->cb4->setCurrentIndex(-1);
+    refillBandLists(itemList(DigitColors), itemList(MultiplierColors));
+}
+
+// The third and fourth band lists get new items and no selection.
+void TForm1::refillBandLists(const QStringList& third, const QStringList& fourth)
+{
+    for (const auto& [list, items] : {std::pair{ui->cb3, third}, std::pair{ui->cb4, fourth}}) {
+        const QSignalBlocker blocker(list);
+        list->clear();
+        list->addItems(items);
+        list->setCurrentIndex(-1);
+    }
     ui->mm1->clear();
 }
 

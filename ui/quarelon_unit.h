@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -95,6 +96,7 @@ private:
     void setBandCount(Layout layout);
     void FillLists4();
     void FillLists56();
+    void refillBandLists(const QStringList& third, const QStringList& fourth);
     void showCoveringPanels(bool shown);
     void redrawBands();
 
