@@ -201,8 +201,7 @@ void TForm1::FormCreate()
     LoadColPictures();
     ui->mm1->clear();
     bands_.setLayout(Layout::Four);
-    PanelBitmap = QImage(ui->Panel3->size(), QImage::Format_RGB32);
-    CapturePanel();
+    CapturePanel(); // makes PanelBitmap, the panel's size
     showCoveringPanels(false);
     ui->ResPic->trigger(); // as the user would: the mark first, then ResPicClick
 }
@@ -261,17 +260,13 @@ void TForm1::writeBitmap(const QString& path)
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Shell::instance().message(
-            this, Shell::Icon::Error, quarelon::applicationTitle(),
-            QStringLiteral("Cannot create file \"%1\". %2").arg(shown, file.errorString()));
+        showError(QStringLiteral("Cannot create file \"%1\". %2").arg(shown, file.errorString()));
         return;
     }
     if (!PanelBitmap.save(&file, "BMP")) {
         const QString reason = file.errorString();
         file.remove();
-        Shell::instance().message(
-            this, Shell::Icon::Error, quarelon::applicationTitle(),
-            QStringLiteral("Cannot write file \"%1\". %2").arg(shown, reason));
+        showError(QStringLiteral("Cannot write file \"%1\". %2").arg(shown, reason));
     }
 }
 
@@ -294,8 +289,7 @@ void TForm1::N6Click()
 void TForm1::putOnClipboard(const QImage& picture)
 {
     if (!Shell::instance().copyImage(picture))
-        Shell::instance().message(this, Shell::Icon::Error, quarelon::applicationTitle(),
-                                  QStringLiteral("Cannot open clipboard"));
+        showError(QStringLiteral("Cannot open clipboard"));
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -420,9 +414,14 @@ template <typename Handler> void TForm1::guarded(Handler handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        Shell::instance().message(this, Shell::Icon::Error, quarelon::applicationTitle(),
-                                  fromCp(error.what()));
+        showError(fromCp(error.what()));
     }
+}
+
+// The application's error box: its title as caption, an error icon, one OK button.
+void TForm1::showError(const QString& text)
+{
+    Shell::instance().message(this, Shell::Icon::Error, quarelon::applicationTitle(), text);
 }
 
 void TForm1::ed1KeyPress(QChar& key)

@@ -123,6 +123,7 @@ private:
 
     // Runs a handler; a conversion error ends it and shows the application's error box.
     template <typename Handler> void guarded(Handler handler);
+    void showError(const QString& text);
 
     TImage* bandImage(int k) const;
     BandImages& images() { return static_cast<NominalFrontEnd&>(*this); }
