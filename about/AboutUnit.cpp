@@ -108,21 +108,20 @@ void TAboutForm::FormCreate()
     ui->Label4->setText(TestNotice);
 }
 
+// Every way of closing hides the window and ends its modal run with OK.
 void TAboutForm::FormClose()
 {
-    setResult(QDialog::Accepted);
+    done(QDialog::Accepted);
 }
 
 void TAboutForm::reject()
 {
     FormClose();
-    done(QDialog::Accepted);
 }
 
 void TAboutForm::closeEvent(QCloseEvent* event)
 {
     FormClose();
-    done(QDialog::Accepted);
     event->accept();
 }
 
