@@ -202,15 +202,17 @@ std::vector<std::string> NominalConverter::serviceLines(double seriesNominal,
 
 void NominalConverter::DefineLinesCount()
 {
+    // Three significant figures from 2 % down, so that the bands name the series
+    // nominal itself; a TKS band only below 2 %.
     const double tolerance = numbertext::parseFloat(ui_.toleranceText());
-    if (tolerance < 2 && ui_.tksText() == items::NoTks.view()) {
-        bands_.setLayout(Layout::Five);
-        ui_.setBandImageVisible(5, true);
-        ui_.setBandImageVisible(6, false);
-    } else if (tolerance < 2) {
+    if (tolerance < 2 && ui_.tksText() != items::NoTks.view()) {
         bands_.setLayout(Layout::Six);
         ui_.setBandImageVisible(5, true);
         ui_.setBandImageVisible(6, true);
+    } else if (tolerance <= 2) {
+        bands_.setLayout(Layout::Five);
+        ui_.setBandImageVisible(5, true);
+        ui_.setBandImageVisible(6, false);
     } else {
         bands_.setLayout(Layout::Four);
         bands_.slot(5).clear();

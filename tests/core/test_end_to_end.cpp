@@ -49,7 +49,7 @@ TEST_P(BothConversions, BandsOfANominalDecodeToTheSameNominal)
 
 INSTANTIATE_TEST_SUITE_P(EndToEnd, BothConversions,
                          testing::Values(RoundTrip{"10", "Нет"}, RoundTrip{"5", "Нет"},
-                                         RoundTrip{"1", "Нет"}, RoundTrip{"0,5", "Нет"},
+                                         RoundTrip{"2", "Нет"}, RoundTrip{"1", "Нет"}, RoundTrip{"0,5", "Нет"},
                                          RoundTrip{"0,25", "10"}, RoundTrip{"0,1", "5"},
                                          RoundTrip{"0,05", "1"}, RoundTrip{"1", "100"}));
 

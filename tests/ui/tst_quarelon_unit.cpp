@@ -349,6 +349,12 @@ void TestQuarelonUnit::nominalToBands_data()
         << "1"
         << "50" << IntList({7, 9, 7, 4, 4, 5}) << 6 << "4,64 кОм 1 %"
         << "Ближайший номинал в ряду: E48";
+    QTest::newRow("five bands at 2 %: the third figure is drawn")
+        << "1,2"
+        << "кОм"
+        << "2"
+        << "Нет" << IntList({4, 5, 4, 4, 5, 0}) << 5 << "1,21 кОм 2 %"
+        << "Ближайший номинал в ряду: E48";
     QTest::newRow("five bands: 1 Ом needs the silver multiplier")
         << "1"
         << "Ом"
@@ -403,7 +409,13 @@ void TestQuarelonUnit::toleranceSwitchesTheTksList()
     choose("cbTolerance", QStringLiteral("2"));
     QCOMPARE(text("cbTKS"), QStringLiteral("Нет"));
     QVERIFY(!get<QComboBox>("cbTKS")->isEnabled());
+    QCOMPARE(form->bandSet().Lines5, 1);
+    QVERIFY(get<QWidget>("clLine6")->isHidden());
+    choose("cbTolerance", QStringLiteral("5"));
     QCOMPARE(form->bandSet().Lines4, 1);
+    choose("cbTolerance", QStringLiteral("2"));
+    QCOMPARE(form->bandSet().Lines5, 1);
+    QVERIFY(!get<QComboBox>("cbTKS")->isEnabled());
     choose("cbTolerance", QStringLiteral("1"));
     QVERIFY(get<QComboBox>("cbTKS")->isEnabled());
     QCOMPARE(text("cbTKS"), QStringLiteral("Нет"));
