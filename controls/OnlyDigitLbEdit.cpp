@@ -3,6 +3,7 @@
 #include "Cp1251.h"
 #include "NumberText.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -20,27 +21,28 @@ bool isControlLetter(const QKeyEvent* event)
     return mods == Qt::ControlModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
 }
 
-// The character a key types, or a null one for keys that type none.
-QChar typedCharacter(const QKeyEvent* event)
+// The characters a key types (several for a composed key or one outside the basic
+// plane), or none for keys that type none.
+QString typedText(const QKeyEvent* event)
 {
     if (isControlLetter(event))
-        return QChar(ushort(event->key() - Qt::Key_A + 1));
+        return QString(QChar(ushort(event->key() - Qt::Key_A + 1)));
     switch (event->key()) {
     case Qt::Key_Backspace:
-        return QChar(kBackspace);
+        return QString(QChar(kBackspace));
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return QChar(kEnter);
+        return QString(QChar(kEnter));
     case Qt::Key_Delete:
-        return QChar();
+        return {};
     }
     const QString text = event->text();
-    if (text.size() != 1 || text == QStringLiteral("\x7f"))
-        return QChar();
+    if (text == QStringLiteral("\x7f"))
+        return {};
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) &&
-        !text.at(0).isPrint())
-        return QChar();
-    return text.at(0);
+        text.size() == 1 && !text.at(0).isPrint())
+        return {};
+    return text;
 }
 
 } // namespace
@@ -116,22 +118,55 @@ bool TOnlyDigitLbEdit::event(QEvent* e)
 
 void TOnlyDigitLbEdit::keyPressEvent(QKeyEvent* event)
 {
-    const QChar typed = typedCharacter(event);
-    if (typed.isNull()) {
+    const QString typed = typedText(event);
+    if (typed.isEmpty()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    QChar key = filter(typed);
-    emit KeyPress(key);
-    if (key.isNull()) {
-        event->accept();
+    typeCharacters(typed);
+    event->accept();
+}
+
+// What an input method commits is typed like keys; the text it replaces goes first,
+// and its composition is shown as it sends it.
+void TOnlyDigitLbEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    if (committed.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
         return;
     }
-    typeCharacter(event, key);
+    QInputMethodEvent removal;
+    removal.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&removal);
+    typeCharacters(committed);
+    if (!event->preeditString().isEmpty()) {
+        QInputMethodEvent composition(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&composition);
+    }
+    event->accept();
+}
+
+// Each character in turn passes the filter, then the owner's notification, and
+// reaches the edit unless it is null by then. A character outside the basic plane
+// is no number character: the owner sees it as a swallowed one.
+void TOnlyDigitLbEdit::typeCharacters(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar key = text.at(i);
+        if (key.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            key = QChar();
+        }
+        key = filter(key);
+        emit KeyPress(key);
+        if (!key.isNull())
+            typeCharacter(key);
+    }
 }
 
 // Lets the edit take a character that passed, as the key that types it.
-void TOnlyDigitLbEdit::typeCharacter(QKeyEvent* original, QChar key)
+void TOnlyDigitLbEdit::typeCharacter(QChar key)
 {
     if (key.unicode() == kBackspace) {
         QKeyEvent e(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
@@ -143,7 +178,6 @@ void TOnlyDigitLbEdit::typeCharacter(QKeyEvent* original, QChar key)
         QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
         QLineEdit::keyPressEvent(&e);
     }
-    original->accept();
 }
 
 void TOnlyDigitLbEdit::placeLabel()

@@ -1,11 +1,12 @@
 // TOnlyDigitLbEdit: a single-line edit with its caption label above it (EditLabel)
-// that lets through, as they are typed, only the characters of a decimal number:
-// digits, backspace and Enter always; a minus only into an empty text; the comma only
-// when the text has none. Every typed character then reaches the owner's KeyPress
-// notification as the filter left it (null for a swallowed one), which may change it;
-// a character that is null afterwards never reaches the edit. Keys that type no
-// character (arrows, Home, Delete) work as usual, and Ctrl+letter combinations are
-// left to the window's shortcuts. Number offers the text as a single-precision value.
+// that lets through, one after another as they are typed or committed by an input
+// method, only the characters of a decimal number: digits, backspace and Enter
+// always; a minus only into an empty text; the comma only when the text has none.
+// Every such character then reaches the owner's KeyPress notification as the filter
+// left it (null for a swallowed one), which may change it; a character that is null
+// afterwards never reaches the edit. Keys that type no character (arrows, Home,
+// Delete) work as usual, and Ctrl+letter combinations are left to the window's
+// shortcuts. Number offers the text as a single-precision value.
 #pragma once
 
 #include <QLineEdit>
@@ -41,6 +42,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -48,7 +50,8 @@ protected:
 
 private:
     void placeLabel();
-    void typeCharacter(QKeyEvent* original, QChar key);
+    void typeCharacters(const QString& text);
+    void typeCharacter(QChar key);
 
     QPointer<QLabel> label_;
     float FNumber = 0;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QtTest>
 
@@ -36,6 +37,8 @@ private slots:
     void typing();
     void ownerSeesEveryCharacterAsTheFilterLeftIt();
     void ownerMayChangeOrSwallowACharacter();
+    void severalCharactersOfOneEvent_data();
+    void severalCharactersOfOneEvent();
     void keysThatTypeNothingWorkAsUsual();
     void clipboardShortcutsDoNothingHere();
     void windowShortcutsGetPastTheEdit();
@@ -121,6 +124,62 @@ void TestOnlyDigitLbEdit::ownerMayChangeOrSwallowACharacter()
     QCOMPARE(edit.text(), QStringLiteral("237"));
     QTest::keyClick(&edit, Qt::Key_Return);
     QCOMPARE(enter.count(), 1);
+}
+
+// A key that types several characters (a compose sequence, a character outside the
+// basic plane) and an input method's commit: each character is judged in turn, and
+// the owner hears of each one.
+void TestOnlyDigitLbEdit::severalCharactersOfOneEvent_data()
+{
+    QTest::addColumn<bool>("inputMethod");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QList<ushort>>("seen");
+
+    struct Row {
+        const char* name;
+        QString start, sent, result;
+        QList<ushort> seen;
+    };
+    const QString outsideBasicPlane = QString::fromUcs4(U"\U0001F600");
+    // clang-format off
+    const Row rows[] = {
+        {"letter and minus after a digit",   "5", "x-",                    "5",   {0, 0}},
+        {"letters, minus and plus into ''",  "",  "ab-+",                  "-",   {0, 0, '-', 0}},
+        {"minus then digits",                "",  "-12",                   "-12", {'-', '1', '2'}},
+        {"second comma swallowed",           "1", ",5,",                   "1,5", {',', '5', 0}},
+        {"outside the basic plane",          "7", outsideBasicPlane + "8", "78",  {0, '8'}},
+    };
+    // clang-format on
+    for (const bool im : {false, true}) {
+        for (const Row& r : rows)
+            QTest::addRow("%s: %s", im ? "input method" : "key text", r.name)
+                << im << r.start << r.sent << r.result << r.seen;
+    }
+}
+
+void TestOnlyDigitLbEdit::severalCharactersOfOneEvent()
+{
+    QFETCH(bool, inputMethod);
+    QFETCH(QString, start);
+    QFETCH(QString, sent);
+    QFETCH(QString, result);
+    QFETCH(QList<ushort>, seen);
+
+    TOnlyDigitLbEdit edit;
+    edit.setText(start);
+    QList<ushort> heard;
+    connect(&edit, &TOnlyDigitLbEdit::KeyPress, &edit, [&](QChar& key) { heard << key.unicode(); });
+    if (inputMethod) {
+        QInputMethodEvent commit;
+        commit.setCommitString(sent);
+        QCoreApplication::sendEvent(&edit, &commit);
+    } else {
+        QTest::sendKeyEvent(QTest::Press, &edit, Qt::Key_unknown, sent, Qt::NoModifier);
+    }
+    QCOMPARE(edit.text(), result);
+    QCOMPARE(heard, seen);
 }
 
 void TestOnlyDigitLbEdit::keysThatTypeNothingWorkAsUsual()
