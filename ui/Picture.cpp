@@ -1,11 +1,23 @@
 #include "Picture.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 TImage::TImage(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setScaledContents(false);
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    const QPixmap picture = pixmap();
+    if (picture.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

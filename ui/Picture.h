@@ -1,7 +1,8 @@
 // TImage: a picture on the window. It draws its picture at the picture's own size from
 // its top-left corner, clipped to its rectangle, and nothing where the picture does
 // not reach, so what lies beneath shows through there and wherever it is empty.
-// A left click inside it is reported by clicked().
+// Its pixels are the picture's own at any screen scale (no smoothing). A left click
+// inside it is reported by clicked().
 #pragma once
 
 #include <QLabel>
@@ -16,6 +17,7 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -221,9 +221,14 @@ void TForm1::LoadColPictures()
 
 // --- picture export ---------------------------------------------------------------
 
+// The panel draws itself one pixel per pixel of its layout, so the picture is the
+// panel's size on a screen of any scale.
 void TForm1::CapturePanel()
 {
-    PanelBitmap = ui->Panel3->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage picture(ui->Panel3->size(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(1);
+    ui->Panel3->render(&picture);
+    PanelBitmap = picture;
 }
 
 void TForm1::CopyClick()

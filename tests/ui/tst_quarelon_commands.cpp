@@ -2,6 +2,7 @@
 // modes, the saved bitmap read back, the write error, the clipboard pictures and a
 // clipboard that fails), the marquee, and every launch handed to the desktop seam.
 #include "Application.h"
+#include "LayoutPixels.h"
 #include "RecordingShell.h"
 #include "WindowChild.h"
 #include "quarelon_unit.h"
@@ -199,8 +200,7 @@ void TestQuarelonCommands::panelPictureOnTheClipboard()
     QTest::keyClick(get<QWidget>("ed1"), Qt::Key_Return);
     get<QAction>("N7")->trigger();
     QCOMPARE(shell->clipboard.size(), QSize(632, 120));
-    QCOMPARE(shell->clipboard,
-             get<QWidget>("Panel3")->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shell->clipboard, layoutPixels(get<QWidget>("Panel3")));
     // Five bands hide nothing of the panel's size.
     get<QAction>("N11")->trigger();
     get<QRadioButton>("rb2")->click();
@@ -214,9 +214,11 @@ void TestQuarelonCommands::windowPictureOnTheClipboard()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     const QImage panelBefore = form->panelBitmap();
     get<QAction>("N6")->trigger();
-    // Offscreen there is no frame to read: the window with its menu bar.
-    QCOMPARE(shell->clipboard.width(), 632);
-    QCOMPARE(shell->clipboard.height(), form->height());
+    // Offscreen there is no frame to read: the window with its menu bar, in the
+    // screen's pixels.
+    const qreal scale = form->devicePixelRatio();
+    QCOMPARE(shell->clipboard.width(), qRound(632 * scale));
+    QCOMPARE(shell->clipboard.height(), qRound(form->height() * scale));
     QVERIFY(form->height() > 368);
     QCOMPARE(form->panelBitmap(), panelBefore);
 }

@@ -3,6 +3,7 @@
 // desktop seam), bad input, the mode and band-count transitions, the window-wide
 // shortcuts, and a band choice in each layout reaching the decoder.
 #include "Application.h"
+#include "LayoutPixels.h"
 #include "RecordingShell.h"
 #include "WindowChild.h"
 #include "quarelon_unit.h"
@@ -298,7 +299,7 @@ void TestQuarelonUnit::bandsDrawOverTheBody()
     showActive();
     auto* panel = get<QWidget>("Panel3");
     const QImage body = form->bodyPicture().toImage();
-    const QImage empty = panel->grab().toImage();
+    const QImage empty = layoutPixels(panel);
     // With all band images empty the body shows under every band place.
     for (const QPoint place : {QPoint(230, 50), QPoint(270, 50), QPoint(366, 70), QPoint(405, 30)})
         QCOMPARE(empty.pixelColor(place), body.pixelColor(place - QPoint(80, 7)));
@@ -310,7 +311,7 @@ void TestQuarelonUnit::bandsDrawOverTheBody()
     enterNominal(QStringLiteral("1"));
     // 1 Ом in four bands: brown, black, gold, gold; gold is 62 rows, the inner image 46.
     QCOMPARE(shownColours(), IntList({4, 3, 2, 2, 0, 0}));
-    const QImage drawn = panel->grab().toImage();
+    const QImage drawn = layoutPixels(panel);
     const QImage gold = form->colPicture(2).toImage();
     QCOMPARE(drawn.pixelColor(296 + 8, 34 + 45), gold.pixelColor(8, 45));
     QCOMPARE(drawn.pixelColor(224 + 12, 26 + 61), form->colPicture(4).toImage().pixelColor(12, 61));
