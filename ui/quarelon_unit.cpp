@@ -279,6 +279,12 @@ void TForm1::writeBitmap(const QString& path)
 // where the desktop lets no program read them, the window with its menu bar.
 void TForm1::N6Click()
 {
+    // Chosen from the menu, the drop-down has just closed and the window beneath it is
+    // not drawn again yet: close whatever is still open, and let the window draw itself
+    // now, before its pixels are read.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    repaint();
     QImage picture;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         const QRect frame = frameGeometry();
