@@ -14,39 +14,27 @@ namespace NomToPicUnit {
 
 namespace {
 
-struct ToleranceKey {
-    std::string_view text;
-    std::string_view color;
-    std::string_view series;
-};
+using colourcode::Colour;
+using colourcode::Colours;
 
-constexpr ToleranceKey kTolerances[] = {
-    {"10", colors::Silver, "E12"},   {"5", colors::Gold, "E24"},    {"2", colors::Red, "E48"},
-    {"1", colors::Brown, "E48"},     {"0,5", colors::Green, "E96"}, {"0,25", colors::Blue, "E96"},
-    {"0,1", colors::Violet, "E192"}, {"0,05", colors::Grey, "E192"}};
+// Powers of ten from 10^-9 to 10^11, written as literals so that every edge and factor
+// is the double nearest to it: powerOfTen(e) is 10^e.
+constexpr double kPowersOfTen[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1,   1e1,
+                                   1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11};
+constexpr double powerOfTen(int e)
+{
+    return kPowersOfTen[e + 9];
+}
 
-struct TksKey {
-    long long value;
-    std::string_view color;
-};
-
-constexpr TksKey kTks[] = {{100, colors::Brown}, {50, colors::Red},  {25, colors::Yellow},
-                           {15, colors::Orange}, {10, colors::Blue}, {5, colors::Violet},
-                           {1, colors::White}};
-
-struct DecadeRange {
-    double lower;
-    std::string_view color;
-    double factor;
-};
-
-// Half-open ranges [lower, next lower); the last ends at 1e11.
-constexpr DecadeRange kDecades[] = {
-    {0.1, colors::Silver, 100},  {1, colors::Gold, 10},      {10, colors::Black, 1},
-    {100, colors::Brown, 0.1},   {1e3, colors::Red, 0.01},   {1e4, colors::Orange, 0.001},
-    {1e5, colors::Yellow, 1e-4}, {1e6, colors::Green, 1e-5}, {1e7, colors::Blue, 1e-6},
-    {1e8, colors::Violet, 1e-7}, {1e9, colors::Grey, 1e-8},  {1e10, colors::White, 1e-9}};
-constexpr double kDecadesEnd = 1e11;
+// The tolerance colour whose tolerance is the text, if any.
+const Colour* toleranceColour(std::string_view tolerance)
+{
+    for (const Colour& c : Colours) {
+        if (c.tolerance && tolerance == c.tolerance)
+            return &c;
+    }
+    return nullptr;
+}
 
 constexpr auto kError = "Error!";
 constexpr auto kErrorTks = "ErrorTKS!";
@@ -72,30 +60,22 @@ double digitAt(const std::string& digitText, std::size_t i)
 
 std::string_view ToleranceToCol(std::string_view tolerance)
 {
-    std::string_view result = kError;
-    for (const ToleranceKey& key : kTolerances) {
-        if (key.text == tolerance)
-            result = key.color;
-    }
-    return result;
+    const Colour* c = toleranceColour(tolerance);
+    return c ? c->name.view() : kError;
 }
 
 std::string_view ToleranceToRow(std::string_view tolerance)
 {
-    std::string_view result = "E48";
-    for (const ToleranceKey& key : kTolerances) {
-        if (key.text == tolerance)
-            result = key.series;
-    }
-    return result;
+    const Colour* c = toleranceColour(tolerance);
+    return c ? c->series : "E48";
 }
 
 std::string_view TksToCol(std::string_view tks)
 {
     const long long value = numbertext::parseInteger(tks);
-    for (const TksKey& key : kTks) {
-        if (key.value == value)
-            return key.color;
+    for (const Colour& c : Colours) {
+        if (colourcode::isTks(c) && c.tks == value)
+            return c.name.view();
     }
     return kErrorTks;
 }
@@ -110,14 +90,15 @@ std::optional<std::string_view> DigitColor(double digit, bool firstBand)
     return DigitColors[std::size_t(whole)];
 }
 
+// A multiplier of 10^e stands after two digits 10..99: x from 10^(e+1) up to, not
+// including, 10^(e+2); the factor is the multiplier's reciprocal.
 Decade DecadeLookup(double x)
 {
-    if (!(x >= kDecades[0].lower && x < kDecadesEnd))
-        return {};
-    std::size_t i = 0;
-    while (i + 1 < std::size(kDecades) && x >= kDecades[i + 1].lower)
-        ++i;
-    return {kDecades[i].color, kDecades[i].factor};
+    for (const Colour& c : Colours) {
+        if (x >= powerOfTen(c.exponent + 1) && x < powerOfTen(c.exponent + 2))
+            return {c.name.view(), powerOfTen(-c.exponent)};
+    }
+    return {};
 }
 
 std::string emptyNominalWarning()

@@ -101,7 +101,7 @@ TForm1::TForm1(QWidget* parent)
     ui->centralwidget->setFixedSize(632, 368);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     applyFonts();
-    clearDesignSelections();
+    fillLists();
 
     ui->mm1->document()->setDocumentMargin(1);
     ui->mm1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
@@ -150,11 +150,18 @@ void TForm1::applyFonts()
         label->adjustSize();
 }
 
-// The lists come from the form with their items and, as designed, no selection.
-void TForm1::clearDesignSelections()
+// Every drop-down list gets its items from the colour-code tables, and no selection.
+void TForm1::fillLists()
 {
-    for (QComboBox* list : findChildren<QComboBox*>()) {
+    const std::pair<QComboBox*, QStringList> lists[] = {
+        {ui->cb1, itemList(FirstDigitColors)}, {ui->cb2, itemList(DigitColors)},
+        {ui->cb3, itemList(MultiplierColors)}, {ui->cb4, itemList(ToleranceColors)},
+        {ui->cb5, itemList(ToleranceColors)},  {ui->cb6, itemList(TksColors)},
+        {ui->cbrz, itemList(UnitItems)},       {ui->cbTolerance, itemList(ToleranceItems)},
+        {ui->cbTKS, itemList(TksItems)}};
+    for (const auto& [list, items] : lists) {
         const QSignalBlocker blocker(list);
+        list->addItems(items);
         list->setCurrentIndex(-1);
     }
 }

@@ -85,7 +85,7 @@ private:
     void putOnClipboard(const QImage& picture);
     void applyFonts();
     void wireEvents();
-    void clearDesignSelections();
+    void fillLists();
 
     // Modes and band counts.
     void N11Click();

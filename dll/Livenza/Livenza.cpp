@@ -14,31 +14,8 @@
 
 namespace {
 
-using Name = cp1251::Literal<16>;
-
-// What one colour means in each role; -1, nullptr or 0 where it has no meaning there.
-struct Colour {
-    Name name;
-    int digit;
-    int multiplierExponent;
-    const char* tolerance;
-    int tks;
-};
-
-constexpr std::array<Colour, 12> kColours = {{
-    {cp1251::literal<16>("Серебристый"), -1, -2, "10", 0},
-    {cp1251::literal<16>("Золотистый"), -1, -1, "5", 0},
-    {cp1251::literal<16>("Чёрный"), 0, 0, nullptr, 0},
-    {cp1251::literal<16>("Коричневый"), 1, 1, "1", 100},
-    {cp1251::literal<16>("Красный"), 2, 2, "2", 50},
-    {cp1251::literal<16>("Оранжевый"), 3, 3, nullptr, 15},
-    {cp1251::literal<16>("Жёлтый"), 4, 4, nullptr, 25},
-    {cp1251::literal<16>("Зелёный"), 5, 5, "0,5", 0},
-    {cp1251::literal<16>("Голубой"), 6, 6, "0,25", 10},
-    {cp1251::literal<16>("Фиолетовый"), 7, 7, "0,1", 5},
-    {cp1251::literal<16>("Серый"), 8, 8, "0,05", 0},
-    {cp1251::literal<16>("Белый"), 9, 9, nullptr, 1},
-}};
+using colourcode::Colour;
+using colourcode::Colours;
 
 enum class Role { FirstDigit, Digit, Multiplier, Tolerance, Tks };
 
@@ -52,15 +29,15 @@ bool allowed(const Colour& c, Role role)
 {
     switch (role) {
     case Role::FirstDigit:
-        return c.digit > 0;
+        return colourcode::isFirstDigit(c);
     case Role::Digit:
-        return c.digit >= 0;
+        return colourcode::isDigit(c);
     case Role::Multiplier:
-        return true;
+        return colourcode::isMultiplier(c);
     case Role::Tolerance:
-        return c.tolerance != nullptr;
+        return colourcode::isTolerance(c);
     case Role::Tks:
-        return c.tks > 0;
+        return colourcode::isTks(c);
     }
     return false;
 }
@@ -74,21 +51,11 @@ std::string_view slotText(const unsigned char* slot)
 
 const Colour* findColour(std::string_view text)
 {
-    for (const Colour& c : kColours) {
+    for (const Colour& c : Colours) {
         if (c.name.view() == text)
             return &c;
     }
     return nullptr;
-}
-
-std::string valueText(std::uint64_t significand, int exponent)
-{
-    static constexpr std::array<Name, 4> kUnits = {
-        cp1251::literal<16>("Ом"), cp1251::literal<16>("кОм"), cp1251::literal<16>("МОм"),
-        cp1251::literal<16>("ГОм")};
-    const int magnitude = decimaltext::digitCount(significand) - 1 + exponent;
-    const int step = std::clamp(magnitude / 3, 0, 3);
-    return decimaltext::scaled(significand, exponent - 3 * step) + ' ' + kUnits[step].str();
 }
 
 std::string numbered(std::string_view utf8Prefix, std::size_t band)
@@ -118,7 +85,7 @@ std::string decode(const std::array<std::string_view, 6>& slots, const Role* rol
             significand = significand * 10 + std::uint64_t(c.digit);
             break;
         case Role::Multiplier:
-            exponent = c.multiplierExponent;
+            exponent = c.exponent;
             break;
         case Role::Tolerance:
             tolerance = c.tolerance;
@@ -131,7 +98,7 @@ std::string decode(const std::array<std::string_view, 6>& slots, const Role* rol
     static constexpr auto kPlusMinus = cp1251::literal("±");
     static constexpr auto kTks = cp1251::literal(" ТКС ");
     std::string answer =
-        valueText(significand, exponent) + ' ' + kPlusMinus.str() + tolerance + '%';
+        decimaltext::withUnit(significand, exponent, 3) + ' ' + kPlusMinus.str() + tolerance + '%';
     if (!tks.empty())
         answer += kTks.str() + tks + " ppm/K";
     return answer;

@@ -4,7 +4,6 @@
 // which of two neighbours is nearer, and an exact tie goes to the higher one.
 #include "Pomr.h"
 
-#include "Cp1251.h"
 #include "DecimalText.h"
 #include "ESeries.h"
 
@@ -95,17 +94,10 @@ Nominal nearest(const Decimal15& v, const eseries::Series& series)
     return lower;
 }
 
+// The series text names at most megaohms.
 std::string seriesText(const Nominal& n)
 {
-    static constexpr auto kOhm = cp1251::literal("Ом");
-    static constexpr auto kKiloOhm = cp1251::literal("кОм");
-    static constexpr auto kMegaOhm = cp1251::literal("МОм");
-    const int magnitude = decimaltext::digitCount(std::uint64_t(n.significand)) - 1 + n.exponent;
-    if (magnitude < 3)
-        return decimaltext::scaled(n.significand, n.exponent) + ' ' + kOhm.str();
-    if (magnitude < 6)
-        return decimaltext::scaled(n.significand, n.exponent - 3) + ' ' + kKiloOhm.str();
-    return decimaltext::scaled(n.significand, n.exponent - 6) + ' ' + kMegaOhm.str();
+    return decimaltext::withUnit(std::uint64_t(n.significand), n.exponent, 2);
 }
 
 std::string& textBuffer()

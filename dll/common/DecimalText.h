@@ -1,8 +1,12 @@
 // Exact decimal text of an integer significand times a power of ten, with the
-// decimal comma and no trailing zeros: (464, -2) gives "4,64", (47, 2) gives "4700".
-// Both libraries write their nominals this way, so no binary rounding reaches a user.
+// decimal comma and no trailing zeros: (464, -2) gives "4,64", (47, 2) gives "4700";
+// and a nominal in ohms written with its unit word. Both libraries write their
+// nominals this way, so no binary rounding reaches a user.
 #pragma once
 
+#include "ColourCode.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +36,17 @@ inline int digitCount(std::uint64_t significand)
         ++n;
     }
     return n;
+}
+
+// "<value> <unit>" (Windows-1251) of significand × 10^exponent ohms: the unit of
+// ColourCode's Units, up to Units[largest], that leaves a whole part from 1 where it
+// can; below 1 Ом in ohms. (4640, 0, 3) gives "4,64 кОм".
+inline std::string withUnit(std::uint64_t significand, int exponent, int largest)
+{
+    const int magnitude = digitCount(significand) - 1 + exponent;
+    const int step = std::clamp(magnitude / 3, 0, largest);
+    return scaled(significand, exponent - 3 * step) + ' ' +
+           colourcode::Units[std::size_t(step)].str();
 }
 
 } // namespace decimaltext

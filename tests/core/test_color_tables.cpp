@@ -58,6 +58,16 @@ TEST(ColorTables, ListsHoldTheirColoursInOrder)
     EXPECT_EQ(utf8(TksItems[0]), "Нет");
 }
 
+TEST(ColorTables, ItemListsOfferEveryValueOfTheColourTableOnce)
+{
+    EXPECT_EQ(ToleranceItems.size(), ToleranceColors.size());
+    for (std::string_view tolerance : ToleranceItems)
+        EXPECT_NE(ToleranceToCol(tolerance), "Error!") << tolerance;
+    EXPECT_EQ(TksItems.size() - 1, TksColors.size());
+    for (std::size_t i = 1; i < TksItems.size(); ++i)
+        EXPECT_NE(TksToCol(TksItems[i]), "ErrorTKS!") << TksItems[i];
+}
+
 TEST(ColorTables, DigitColourKeepsTheFirstBandFreeOfBlack)
 {
     EXPECT_EQ(DigitColor(0, true), std::string_view());
