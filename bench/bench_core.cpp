@@ -1,7 +1,8 @@
-// One nominal conversion (library call and band update included) against a window
-// that does nothing, and one decoding of a complete band set.
+// One nominal conversion (library call, result and the band pictures included), and
+// one decoding of a complete band set.
 // Targets on the development machine: under 2 µs a conversion, under 0.5 µs a decode.
 #include "BandDecoding.h"
+#include "ControlColorLines.h"
 #include "Cp1251.h"
 #include "NomToPicUnit.h"
 
@@ -9,31 +10,16 @@
 
 namespace {
 
-struct NullFrontEnd : NominalFrontEnd {
-    std::string nominal = "4,7", unit = cp1251::encode("кОм"), tolerance = "1",
-                tks = cp1251::encode("Нет");
-    std::string nominalText() const override { return nominal; }
-    std::string unitText() const override { return unit; }
-    std::string toleranceText() const override { return tolerance; }
-    std::string tksText() const override { return tks; }
-    void setSeriesCaption(const std::string&) override {}
-    void setNominalCaption(const std::string&) override {}
-    void setSeriesText(const std::string&) override {}
-    void setBandImageVisible(int, bool) override {}
-    void setServiceLines(const std::vector<std::string>&) override {}
-    void warn(const std::string&) override {}
-    void focusNominal(bool) override {}
-    void setBandPicture(int, int) override {}
-};
-
 void NominalConversion(benchmark::State& state)
 {
-    BandSet bands;
-    NullFrontEnd ui;
-    NomToPicUnit::NominalConverter converter(bands, ui);
+    NomToPicUnit::NominalConverter converter;
+    const NomToPicUnit::NominalInput input{"4,7", cp1251::encode("кОм"), "1",
+                                           cp1251::encode("Нет")};
     for (auto _ : state) {
-        converter.NomToPic();
-        benchmark::DoNotOptimize(bands);
+        auto result = converter.NomToPic(input);
+        auto pictures = ControlColorLines::BandPictures(converter.bands());
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(pictures);
     }
 }
 BENCHMARK(NominalConversion);
@@ -45,9 +31,8 @@ void Decode(benchmark::State& state)
     const char* names[] = {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "Красный"};
     for (int k = 1; k <= 6; ++k)
         bands.slot(k).assign(cp1251::encode(names[k - 1]));
-    NominalText answer;
     for (auto _ : state) {
-        BandDecoding::Decode(bands, answer);
+        NominalText answer = BandDecoding::Decode(bands);
         benchmark::DoNotOptimize(answer);
     }
 }

@@ -1,27 +1,24 @@
 #include "BandDecoding.h"
 
-#include "ControlColorLines.h"
 #include "Livenza.h"
 
 namespace BandDecoding {
 
-void Decode(const BandSet& bands, NominalText& answer, Decoder decoder)
+NominalText Decode(const BandSet& bands, Decoder decoder)
 {
-    answer.clear();
+    NominalText answer;
     (decoder ? decoder : &GetResistNominal)(
         bands.slot(1).bytes(), bands.slot(2).bytes(), bands.slot(3).bytes(), bands.slot(4).bytes(),
         bands.slot(5).bytes(), bands.slot(6).bytes(), bands.Lines4, bands.Lines5, bands.Lines6,
         answer.bytes(), 40);
+    return answer;
 }
 
-void go(BandSet& bands, NominalText& answer, BandsFrontEnd& frontEnd, Decoder decoder)
+NominalText go(BandSet& bands, const BandChoice& chosen, Decoder decoder)
 {
-    answer.clear();
     for (int k = 1; k <= 6; ++k)
-        bands.slot(k).assign(frontEnd.chosenBandText(k));
-    Decode(bands, answer, decoder);
-    ControlColorLines::ShowColLines(bands, frontEnd);
-    frontEnd.showNominal(answer.str());
+        bands.slot(k).assign(chosen[std::size_t(k - 1)]);
+    return Decode(bands, decoder);
 }
 
 } // namespace BandDecoding

@@ -1,11 +1,12 @@
-// Bands to nominal: the six chosen band colours and the layout flags go to the band
-// decoder, whose answer is shown as it comes; the band images follow the slots.
+// Bands to nominal: the six chosen band colours and the layout go to the band decoder,
+// whose answer comes back as it is; the band images then follow the slots.
 #pragma once
 
 #include "BandSet.h"
-#include "FrontEnd.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace BandDecoding {
 
@@ -14,11 +15,15 @@ using Decoder = void (*)(const unsigned char*, const unsigned char*, const unsig
                          const unsigned char*, const unsigned char*, const unsigned char*,
                          unsigned char, unsigned char, unsigned char, unsigned char*, std::int32_t);
 
-// The decoding step: empties the answer, then has the decoder fill it from the slots
-// and flags, with the capacity 40.
-void Decode(const BandSet& bands, NominalText& answer, Decoder decoder = nullptr);
+// The decoding step: the decoder's answer for the slots and flags, asked with the
+// capacity 40; empty when the decoder writes nothing.
+NominalText Decode(const BandSet& bands, Decoder decoder = nullptr);
 
-// The whole of a band choice: slots from the lists, decoding, band images, answer shown.
-void go(BandSet& bands, NominalText& answer, BandsFrontEnd& frontEnd, Decoder decoder = nullptr);
+// The texts chosen in the six band lists (Windows-1251), empty for a list without choice.
+using BandChoice = std::array<std::string, 6>;
+
+// A band choice: all six slots take the lists' texts, the layout stays, and the answer
+// for the whole set comes back.
+NominalText go(BandSet& bands, const BandChoice& chosen, Decoder decoder = nullptr);
 
 } // namespace BandDecoding

@@ -25,17 +25,18 @@ int FindColIndex(std::string_view text)
     return ColIndex;
 }
 
-void ShowColLines(const BandSet& bands, BandImages& images)
+Pictures BandPictures(const BandSet& bands)
 {
+    Pictures pictures{};
     for (int k = 1; k <= 6; ++k)
-        images.setBandPicture(k, FindColIndex(bands.slot(k).view()));
+        pictures[std::size_t(k - 1)] = FindColIndex(bands.slot(k).view());
+    return pictures;
 }
 
-void ResetColLines(BandSet& bands, NominalCaption& caption)
+void ResetColLines(BandSet& bands)
 {
     for (BandSlot& slot : bands.LineColors)
         slot.clear();
-    caption.setNominalCaption({});
 }
 
 } // namespace ControlColorLines

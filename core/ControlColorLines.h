@@ -1,11 +1,11 @@
-// The link between band slots and band images: FindColIndex turns a slot's text
-// into its ColorIndex, ShowColLines gives every band image the picture of its slot,
-// ResetColLines empties the slots and the nominal caption.
+// The link between band slots and band images: FindColIndex turns a slot's text into
+// its ColorIndex, BandPictures tells which picture each band image shows, and
+// ResetColLines empties the slots.
 #pragma once
 
 #include "BandSet.h"
-#include "FrontEnd.h"
 
+#include <array>
 #include <string_view>
 
 namespace ControlColorLines {
@@ -16,10 +16,12 @@ int lastColIndex();
 // Exact byte comparison with the twelve names in ColorIndex order; 0 for no match.
 int FindColIndex(std::string_view text);
 
-// Band image k gets the picture of slot k's colour, for k = 1..6, hidden ones too.
-void ShowColLines(const BandSet& bands, BandImages& images);
+// The ColorIndex whose picture band image k shows, at [k - 1], for every slot, hidden
+// ones too; 0 shows nothing.
+using Pictures = std::array<int, 6>;
+Pictures BandPictures(const BandSet& bands);
 
-// Empties the six slots and the nominal caption; the layout and the images stay.
-void ResetColLines(BandSet& bands, NominalCaption& caption);
+// Empties the six slots; the layout stays.
+void ResetColLines(BandSet& bands);
 
 } // namespace ControlColorLines

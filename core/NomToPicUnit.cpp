@@ -4,7 +4,6 @@
 #include "NomToPicUnit.h"
 
 #include "ColorTables.h"
-#include "ControlColorLines.h"
 #include "NumberText.h"
 #include "Pomr.h"
 
@@ -54,6 +53,29 @@ double digitAt(const std::string& digitText, std::size_t i)
         return 0;
     const char c = digitText[i];
     return c >= '0' && c <= '9' ? c - '0' : numbertext::parseFloat(std::string_view(&c, 1));
+}
+
+std::vector<std::string> serviceLines(const ConversionState& state, double seriesNominal,
+                                      const std::string& digitText, double factor)
+{
+    using numbertext::formatFloat;
+    static constexpr auto kEntered = cp1251::literal("Введённый ном.= ");
+    static constexpr auto kInSeries = cp1251::literal("Ном. в ряду= ");
+    static constexpr auto kCount = cp1251::literal("Общее кол-во= ");
+    static constexpr auto kFirst = cp1251::literal("Первое число= ");
+    static constexpr auto kSecond = cp1251::literal("Второе число= ");
+    static constexpr auto kThird = cp1251::literal("Третье число= ");
+    static constexpr auto kFactor = cp1251::literal("Множитель= ");
+    static constexpr auto kTolerance = cp1251::literal("Цвет допуска= ");
+    return {kEntered.str() + formatFloat(state.EnteredNominal),
+            kInSeries.str() + formatFloat(seriesNominal),
+            kCount.str() + std::to_string(digitText.size()),
+            kFirst.str() + formatFloat(state.FirstDigit),
+            kSecond.str() + formatFloat(state.SecondDigit),
+            kThird.str() + formatFloat(state.ThirdDigit),
+            kFactor.str() + formatFloat(factor),
+            cut(kTolerance.str() + state.ToleranceColor, 26),
+            digitText};
 }
 
 } // namespace
@@ -111,124 +133,127 @@ std::string rangeWarning()
     return cp1251::literal("Недопустимый предел номинала !\n1 Ом < Номинал < 100 мОм").str();
 }
 
-NominalConverter::NominalConverter(BandSet& bands, NominalFrontEnd& frontEnd, SeriesLookup lookup)
-    : bands_(bands), ui_(frontEnd), lookup_(lookup ? lookup : &ANumber)
+namespace {
+// A TKS band is drawn only below this tolerance (per cent), and three significant
+// figures from it down: the bands then name the series nominal itself.
+constexpr double kTksBelow = 2;
+constexpr double kThreeFiguresUpTo = 2;
+} // namespace
+
+bool TksAllowed(std::string_view tolerance)
 {
+    double value = 0;
+    return numbertext::tryParseFloat(tolerance, value) && value < kTksBelow;
 }
 
-void NominalConverter::NomToPic()
+NominalConverter::NominalConverter(SeriesLookup lookup) : lookup_(lookup ? lookup : &ANumber) {}
+
+NominalResult NominalConverter::NomToPic(const NominalInput& input)
 {
-    const double entered = numbertext::parseFloat(ui_.nominalText());
-    state_.EnteredNominal = entered;
-    const std::string unit = ui_.unitText();
-    if (unit == items::KiloOhm.view())
-        state_.EnteredNominal *= 1000;
-    else if (unit == items::MegaOhm.view())
-        state_.EnteredNominal *= 1000000;
-    if (!(state_.EnteredNominal >= 1 && state_.EnteredNominal <= 99900000)) {
-        ui_.warn(rangeWarning());
-        ui_.focusNominal(true);
+    NominalResult result;
+    Work work{bands_, state_};
+    try {
+        convert(input, work, result);
+    } catch (const numbertext::ConversionError& error) {
+        NominalResult failed;
+        failed.outcome = NominalResult::Outcome::NoNumber;
+        failed.message = error.what();
+        return failed;
+    }
+    if (result.outcome == NominalResult::Outcome::OutOfRange)
+        state_.EnteredNominal = work.state.EnteredNominal; // the refused value stays there
+    if (result.outcome == NominalResult::Outcome::Converted) {
+        bands_ = work.bands;
+        state_ = work.state;
+    }
+    return result;
+}
+
+void NominalConverter::convert(const NominalInput& input, Work& work, NominalResult& result) const
+{
+    ConversionState& state = work.state;
+    state.EnteredNominal = numbertext::parseFloat(input.nominal);
+    if (input.unit == items::KiloOhm.view())
+        state.EnteredNominal *= 1000;
+    else if (input.unit == items::MegaOhm.view())
+        state.EnteredNominal *= 1000000;
+    if (!(state.EnteredNominal >= 1 && state.EnteredNominal <= 99900000)) {
+        result.outcome = NominalResult::Outcome::OutOfRange;
+        result.message = rangeWarning();
         return;
     }
 
-    const std::string tolerance = ui_.toleranceText();
-    const std::string series(ToleranceToRow(tolerance));
+    const std::string series(ToleranceToRow(input.tolerance));
     char* seriesTextPtr = nullptr;
     double seriesNominal = 0;
-    lookup_(state_.EnteredNominal, series.c_str(), &seriesTextPtr, &seriesNominal);
+    lookup_(state.EnteredNominal, series.c_str(), &seriesTextPtr, &seriesNominal);
     const std::string seriesText = seriesTextPtr ? seriesTextPtr : "";
 
     std::string digitText = numbertext::formatFloat(seriesNominal);
     if (const auto comma = digitText.find(','); comma != std::string::npos)
         digitText.erase(comma, 1);
-    state_.FirstDigit = digitAt(digitText, 0);
-    state_.SecondDigit = digitAt(digitText, 1);
-    state_.ThirdDigit = digitAt(digitText, 2);
-    state_.ToleranceColor = cut(std::string(ToleranceToCol(tolerance)), 12);
+    state.FirstDigit = digitAt(digitText, 0);
+    state.SecondDigit = digitAt(digitText, 1);
+    state.ThirdDigit = digitAt(digitText, 2);
+    state.ToleranceColor = cut(std::string(ToleranceToCol(input.tolerance)), 12);
 
     static constexpr auto kSeriesCaption = cp1251::literal("Ближайший номинал в ряду: ");
-    ui_.setSeriesCaption(kSeriesCaption.str() + series);
-    ui_.setNominalCaption(cut(seriesText, 255) + ' ' + tolerance + " %");
-    ui_.setSeriesText(seriesText);
-    DefineLinesCount();
-    const double factor = MultiplierCol(seriesNominal);
-    DigitsToCols(state_.FirstDigit, state_.SecondDigit, state_.ThirdDigit);
-    ControlColorLines::ShowColLines(bands_, ui_);
-    ui_.setServiceLines(serviceLines(seriesNominal, digitText, factor));
+    result.seriesCaption = kSeriesCaption.str() + series;
+    result.nominalCaption = cut(seriesText, 255) + ' ' + input.tolerance + " %";
+    result.seriesText = seriesText;
+    result.outerBands = DefineLinesCount(input, work);
+    const double factor = MultiplierCol(seriesNominal, work);
+    DigitsToCols(state.FirstDigit, state.SecondDigit, state.ThirdDigit, input, work);
+    result.serviceLines = serviceLines(state, seriesNominal, digitText, factor);
 }
 
-std::vector<std::string> NominalConverter::serviceLines(double seriesNominal,
-                                                        const std::string& digitText,
-                                                        double factor) const
+std::optional<OuterBands> NominalConverter::DefineLinesCount(const NominalInput& input, Work& work)
 {
-    using numbertext::formatFloat;
-    static constexpr auto kEntered = cp1251::literal("Введённый ном.= ");
-    static constexpr auto kInSeries = cp1251::literal("Ном. в ряду= ");
-    static constexpr auto kCount = cp1251::literal("Общее кол-во= ");
-    static constexpr auto kFirst = cp1251::literal("Первое число= ");
-    static constexpr auto kSecond = cp1251::literal("Второе число= ");
-    static constexpr auto kThird = cp1251::literal("Третье число= ");
-    static constexpr auto kFactor = cp1251::literal("Множитель= ");
-    static constexpr auto kTolerance = cp1251::literal("Цвет допуска= ");
-    return {kEntered.str() + formatFloat(state_.EnteredNominal),
-            kInSeries.str() + formatFloat(seriesNominal),
-            kCount.str() + std::to_string(digitText.size()),
-            kFirst.str() + formatFloat(state_.FirstDigit),
-            kSecond.str() + formatFloat(state_.SecondDigit),
-            kThird.str() + formatFloat(state_.ThirdDigit),
-            kFactor.str() + formatFloat(factor),
-            cut(kTolerance.str() + state_.ToleranceColor, 26),
-            digitText};
-}
-
-void NominalConverter::DefineLinesCount()
-{
-    // Three significant figures from 2 % down, so that the bands name the series
-    // nominal itself; a TKS band only below 2 %.
-    const double tolerance = numbertext::parseFloat(ui_.toleranceText());
-    if (tolerance < 2 && ui_.tksText() != items::NoTks.view()) {
-        bands_.setLayout(Layout::Six);
-        ui_.setBandImageVisible(5, true);
-        ui_.setBandImageVisible(6, true);
-    } else if (tolerance <= 2) {
-        bands_.setLayout(Layout::Five);
-        ui_.setBandImageVisible(5, true);
-        ui_.setBandImageVisible(6, false);
-    } else {
-        bands_.setLayout(Layout::Four);
-        bands_.slot(5).clear();
-        bands_.slot(6).clear();
+    const double tolerance = numbertext::parseFloat(input.tolerance);
+    if (tolerance < kTksBelow && input.tks != items::NoTks.view()) {
+        work.bands.setLayout(Layout::Six);
+        return OuterBands{true, true};
     }
+    if (tolerance <= kThreeFiguresUpTo) {
+        work.bands.setLayout(Layout::Five);
+        return OuterBands{true, false};
+    }
+    work.bands.setLayout(Layout::Four);
+    work.bands.slot(5).clear();
+    work.bands.slot(6).clear();
+    return std::nullopt; // their images keep their visibility; the emptied slots show nothing
 }
 
-double NominalConverter::MultiplierCol(double value)
+double NominalConverter::MultiplierCol(double value, Work& work)
 {
-    const double x = (bands_.Lines5 || bands_.Lines6) ? value / 10 : value;
+    const double x = (work.bands.Lines5 || work.bands.Lines6) ? value / 10 : value;
     const Decade decade = DecadeLookup(x);
     if (!decade.color.empty())
-        state_.MultiplierColor = std::string(decade.color);
+        work.state.MultiplierColor = std::string(decade.color);
     return decade.factor;
 }
 
-void NominalConverter::DigitsToCols(double first, double second, double third)
+void NominalConverter::DigitsToCols(double first, double second, double third,
+                                    const NominalInput& input, Work& work)
 {
-    const auto setDigit = [this](int k, double digit) {
+    BandSet& bands = work.bands;
+    const auto setDigit = [&bands](int k, double digit) {
         if (const auto color = DigitColor(digit, k == 1))
-            bands_.slot(k).assign(*color);
+            bands.slot(k).assign(*color);
     };
     setDigit(1, first);
     setDigit(2, second);
-    if (bands_.Lines5 || bands_.Lines6) {
+    if (bands.Lines5 || bands.Lines6) {
         setDigit(3, third);
-        if (bands_.Lines6) {
-            state_.TksColor = std::string(TksToCol(ui_.tksText()));
-            bands_.slot(6).assign(state_.TksColor);
+        if (bands.Lines6) {
+            work.state.TksColor = std::string(TksToCol(input.tks));
+            bands.slot(6).assign(work.state.TksColor);
         }
-        bands_.slot(4).assign(state_.MultiplierColor);
-        bands_.slot(5).assign(state_.ToleranceColor);
+        bands.slot(4).assign(work.state.MultiplierColor);
+        bands.slot(5).assign(work.state.ToleranceColor);
     } else {
-        bands_.slot(3).assign(state_.MultiplierColor);
-        bands_.slot(4).assign(state_.ToleranceColor);
+        bands.slot(3).assign(work.state.MultiplierColor);
+        bands.slot(4).assign(work.state.ToleranceColor);
     }
 }
 

@@ -1,14 +1,15 @@
 // Nominal to bands: the look-ups from tolerance, TKS, digit and decade to colour
-// names, and the conversion NomToPic that turns the nominal field, unit, tolerance
-// and TKS into the band layout, the six slots, three captions and the service lines.
+// names, and the conversion NomToPic that turns the nominal text, unit, tolerance and
+// TKS into the band layout and the six slots, and into the captions, service lines or
+// message for the window to show.
 #pragma once
 
 #include "BandSet.h"
-#include "FrontEnd.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace NomToPicUnit {
 
@@ -36,9 +37,45 @@ Decade DecadeLookup(double x);
 std::string emptyNominalWarning();
 std::string rangeWarning();
 
+// A TKS band only below 2 %: whether a TKS may be chosen with this tolerance text.
+// A text that is no number allows none.
+bool TksAllowed(std::string_view tolerance);
+
 // The nearest-nominal function, as the library exports it.
 using SeriesLookup = void (*)(double nominal, const char* series, char** seriesText,
                               double* seriesNominal);
+
+// The four inputs, as the nominal field and the three lists show them (Windows-1251).
+struct NominalInput {
+    std::string nominal;
+    std::string unit;
+    std::string tolerance;
+    std::string tks;
+};
+
+// Which of the band images 5 and 6 are shown.
+struct OuterBands {
+    bool fifth = true;
+    bool sixth = true;
+};
+
+// What one conversion gives the window to show. A refused or failed conversion shows
+// only its message and leaves everything else as it was.
+struct NominalResult {
+    enum class Outcome {
+        Converted,
+        OutOfRange, // message: the range warning; the nominal field is selected
+        NoNumber,   // message: the conversion error, for the application's error box
+    };
+    Outcome outcome = Outcome::Converted;
+    std::string message;
+
+    std::string seriesCaption;             // Label15
+    std::string nominalCaption;            // Label10
+    std::string seriesText;                // Label16
+    std::optional<OuterBands> outerBands;  // nothing: they stay as they are (four bands)
+    std::vector<std::string> serviceLines; // Memo1; the band pictures follow the BandSet
+};
 
 // What the last conversion left behind; it carries over between conversions.
 struct ConversionState {
@@ -51,25 +88,34 @@ struct ConversionState {
     std::string TksColor;
 };
 
+// The nominal-to-bands engine. It owns the BandSet that both conversions fill and the
+// band images show.
 class NominalConverter {
 public:
-    NominalConverter(BandSet& bands, NominalFrontEnd& frontEnd, SeriesLookup lookup = nullptr);
+    explicit NominalConverter(SeriesLookup lookup = nullptr);
 
-    // One conversion; throws numbertext::ConversionError for a nominal that is no number.
-    void NomToPic();
-    void DefineLinesCount();
-    double MultiplierCol(double value);
-    void DigitsToCols(double first, double second, double third);
+    // One conversion: read and scale, range check, series look-up, digits, captions,
+    // layout, multiplier, band colours, service lines.
+    NominalResult NomToPic(const NominalInput& input);
 
+    BandSet& bands() { return bands_; }
+    const BandSet& bands() const { return bands_; }
     const ConversionState& state() const { return state_; }
 
 private:
-    std::vector<std::string> serviceLines(double seriesNominal, const std::string& digitText,
-                                          double factor) const;
+    struct Work {
+        BandSet bands;
+        ConversionState state;
+    };
+    void convert(const NominalInput& input, Work& work, NominalResult& result) const;
+    // The named steps of a conversion, on its work copy.
+    static std::optional<OuterBands> DefineLinesCount(const NominalInput& input, Work& work);
+    static double MultiplierCol(double value, Work& work);
+    static void DigitsToCols(double first, double second, double third, const NominalInput& input,
+                             Work& work);
 
-    BandSet& bands_;
-    NominalFrontEnd& ui_;
     SeriesLookup lookup_;
+    BandSet bands_;
     ConversionState state_;
 };
 

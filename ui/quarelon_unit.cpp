@@ -6,7 +6,6 @@
 #include "ControlColorLines.h"
 #include "Cp1251.h"
 #include "JpegResource.h"
-#include "NumberText.h"
 #include "Shell.h"
 #include "WebAddresses.h"
 
@@ -22,8 +21,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
-
-#include <exception>
 
 namespace {
 
@@ -91,8 +88,7 @@ public:
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), converter_(bands_, *this)
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -207,7 +203,7 @@ void TForm1::FormCreate()
     AppDir = exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1);
     LoadColPictures();
     ui->mm1->clear();
-    bands_.setLayout(Layout::Four);
+    converter_.bands().setLayout(Layout::Four);
     CapturePanel(); // makes PanelBitmap, the panel's size
     showCoveringPanels(false);
     ui->ResPic->trigger(); // as the user would: the mark first, then ResPicClick
@@ -335,15 +331,34 @@ void TForm1::showCoveringPanels(bool shown)
 
 void TForm1::redrawBands()
 {
-    ControlColorLines::ResetColLines(bands_, *this);
-    ControlColorLines::ShowColLines(bands_, images());
+    ResetColLines();
+    ShowColLines();
+}
+
+void TForm1::ResetColLines()
+{
+    ControlColorLines::ResetColLines(converter_.bands());
+    setNominalCaption(QString());
+}
+
+void TForm1::ShowColLines()
+{
+    const ControlColorLines::Pictures pictures =
+        ControlColorLines::BandPictures(converter_.bands());
+    for (int k = 1; k <= 6; ++k) {
+        const QPixmap& picture = ColPictures[size_t(pictures[size_t(k - 1)])];
+        if (picture.isNull())
+            bandImage(k)->clear();
+        else
+            bandImage(k)->setPixmap(picture);
+    }
 }
 
 void TForm1::N11Click()
 {
     if (!ui->N11->isChecked())
         return; // the marked item was chosen again: it lost its mark, nothing else
-    bands_.setLayout(Layout::Four);
+    converter_.bands().setLayout(Layout::Four);
     ui->rb1->setChecked(true); // runs rb1Click only when rb1 was not chosen
     ui->mm1->clear();
     showCoveringPanels(false);
@@ -380,7 +395,7 @@ void TForm1::rb3Click()
 
 void TForm1::setBandCount(Layout layout)
 {
-    bands_.setLayout(layout);
+    converter_.bands().setLayout(layout);
     ui->cb5->setEnabled(layout != Layout::Four);
     ui->cb6->setEnabled(layout == Layout::Six);
     ui->clLine5->setVisible(layout != Layout::Four);
@@ -427,75 +442,121 @@ void TForm1::ComboResetIndex()
 
 // --- nominal to colours ----------------------------------------------------------
 
-template <typename Handler> void TForm1::guarded(Handler handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        showError(fromCp(error.what()));
-    }
-}
-
 // The application's error box: its title as caption, an error icon, one OK button.
 void TForm1::showError(const QString& text)
 {
     Shell::instance().message(this, Shell::Icon::Error, quarelon::applicationTitle(), text);
 }
 
+// The warning box (caption "Warning", one OK button); the nominal field then gets the
+// focus back, with all its text selected when asked.
+void TForm1::warn(const std::string& text, bool selectAll)
+{
+    Shell::instance().message(this, Shell::Icon::Warning, QStringLiteral("Warning"), fromCp(text));
+    ui->ed1->setFocus(Qt::OtherFocusReason);
+    if (selectAll)
+        ui->ed1->selectAll();
+}
+
 void TForm1::ed1KeyPress(QChar& key)
 {
     if (key.unicode() == 13)
-        guarded([this] { GoNomToPic(); });
+        GoNomToPic();
 }
 
 void TForm1::GoNomToPic()
 {
     if (ui->ed1->text().isEmpty()) {
-        warn(NomToPicUnit::emptyNominalWarning());
-        focusNominal(false);
+        warn(NomToPicUnit::emptyNominalWarning(), false);
         return;
     }
-    converter_.NomToPic();
+    NomToPic();
 }
 
 void TForm1::cbToleranceChange()
 {
-    guarded([this] {
-        if (numbertext::parseFloat(toleranceText()) >= 2) {
-            const QSignalBlocker blocker(ui->cbTKS);
-            ui->cbTKS->setCurrentIndex(0);
-            ui->cbTKS->setEnabled(false);
-        } else {
-            ui->cbTKS->setEnabled(true);
-        }
-        GoNomToPic();
-    });
+    if (NomToPicUnit::TksAllowed(toCp(ui->cbTolerance->currentText()))) {
+        ui->cbTKS->setEnabled(true);
+    } else {
+        const QSignalBlocker blocker(ui->cbTKS);
+        ui->cbTKS->setCurrentIndex(0);
+        ui->cbTKS->setEnabled(false);
+    }
+    GoNomToPic();
 }
 
 void TForm1::cbTKSChange()
 {
-    guarded([this] { converter_.NomToPic(); });
+    NomToPic();
 }
 
 void TForm1::cbrzChange()
 {
-    guarded([this] { converter_.NomToPic(); });
+    NomToPic();
+}
+
+void TForm1::NomToPic()
+{
+    showConversion(converter_.NomToPic(nominalInput()));
+}
+
+NomToPicUnit::NominalInput TForm1::nominalInput() const
+{
+    return {toCp(ui->ed1->text()), toCp(ui->cbrz->currentText()),
+            toCp(ui->cbTolerance->currentText()), toCp(ui->cbTKS->currentText())};
+}
+
+// The one place where a conversion reaches the window.
+void TForm1::showConversion(const NomToPicUnit::NominalResult& result)
+{
+    using Outcome = NomToPicUnit::NominalResult::Outcome;
+    if (result.outcome == Outcome::NoNumber) {
+        showError(fromCp(result.message));
+        return;
+    }
+    if (result.outcome == Outcome::OutOfRange) {
+        warn(result.message, true);
+        return;
+    }
+    ui->Label15->setText(fromCp(result.seriesCaption));
+    ui->Label15->adjustSize(); // sized to its text, like the nominal caption
+    setNominalCaption(fromCp(result.nominalCaption));
+    ui->Label16->setText(fromCp(result.seriesText));
+    if (result.outerBands) {
+        ui->clLine5->setVisible(result.outerBands->fifth);
+        ui->clLine6->setVisible(result.outerBands->sixth);
+    }
+    ShowColLines();
+    QStringList lines;
+    for (const std::string& line : result.serviceLines)
+        lines << fromCp(line);
+    ui->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 // --- colours to nominal ----------------------------------------------------------
 
 void TForm1::cb1Change()
 {
-    guarded([this] { BandDecoding::go(bands_, answer_, *this); });
+    const NominalText answer = BandDecoding::go(converter_.bands(), chosenBands());
+    ShowColLines();
+    vivod(answer);
 }
 
-void TForm1::vivod()
+BandDecoding::BandChoice TForm1::chosenBands() const
 {
-    const QString text = fromCp(std::string(answer_.view()));
+    const QComboBox* const lists[] = {ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6};
+    BandDecoding::BandChoice chosen;
+    for (std::size_t k = 0; k < chosen.size(); ++k)
+        chosen[k] = toCp(lists[k]->currentText());
+    return chosen;
+}
+
+void TForm1::vivod(const NominalText& answer)
+{
+    const QString text = fromCp(answer.str());
     ui->mm1->clear();
     ui->mm1->insertPlainText(text);
-    ui->Label10->setText(text);
-    ui->Label10->adjustSize();
+    setNominalCaption(text);
 }
 
 // --- links, timer and menu commands ----------------------------------------------
@@ -540,7 +601,7 @@ void TForm1::N8Click()
     close();
 }
 
-// --- the core's front end --------------------------------------------------------
+// --- band images and captions -----------------------------------------------------
 
 TImage* TForm1::bandImage(int k) const
 {
@@ -549,84 +610,8 @@ TImage* TForm1::bandImage(int k) const
     return images[k - 1];
 }
 
-void TForm1::setBandPicture(int k, int colorIndex)
+void TForm1::setNominalCaption(const QString& text)
 {
-    const QPixmap& picture = ColPictures[size_t(colorIndex)];
-    if (picture.isNull())
-        bandImage(k)->clear();
-    else
-        bandImage(k)->setPixmap(picture);
-}
-
-void TForm1::setNominalCaption(const std::string& text)
-{
-    ui->Label10->setText(fromCp(text));
+    ui->Label10->setText(text);
     ui->Label10->adjustSize();
-}
-
-std::string TForm1::nominalText() const
-{
-    return toCp(ui->ed1->text());
-}
-
-std::string TForm1::unitText() const
-{
-    return toCp(ui->cbrz->currentText());
-}
-
-std::string TForm1::toleranceText() const
-{
-    return toCp(ui->cbTolerance->currentText());
-}
-
-std::string TForm1::tksText() const
-{
-    return toCp(ui->cbTKS->currentText());
-}
-
-void TForm1::setSeriesCaption(const std::string& text)
-{
-    ui->Label15->setText(fromCp(text));
-    ui->Label15->adjustSize(); // sized to its text, like the nominal caption
-}
-
-void TForm1::setSeriesText(const std::string& text)
-{
-    ui->Label16->setText(fromCp(text));
-}
-
-void TForm1::setBandImageVisible(int k, bool visible)
-{
-    bandImage(k)->setVisible(visible);
-}
-
-void TForm1::setServiceLines(const std::vector<std::string>& lines)
-{
-    QStringList texts;
-    for (const std::string& line : lines)
-        texts << fromCp(line);
-    ui->Memo1->setPlainText(texts.join(QLatin1Char('\n')));
-}
-
-void TForm1::warn(const std::string& text)
-{
-    Shell::instance().message(this, Shell::Icon::Warning, QStringLiteral("Warning"), fromCp(text));
-}
-
-void TForm1::focusNominal(bool selectAll)
-{
-    ui->ed1->setFocus(Qt::OtherFocusReason);
-    if (selectAll)
-        ui->ed1->selectAll();
-}
-
-std::string TForm1::chosenBandText(int k) const
-{
-    const QComboBox* const lists[] = {ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6};
-    return toCp(lists[k - 1]->currentText());
-}
-
-void TForm1::showNominal(const std::string&)
-{
-    vivod(); // the text is the answer buffer itself
 }

@@ -2,13 +2,13 @@
 // (the covering panels Panel6 and Panel7 with the nominal field, unit, tolerance and
 // TKS) and colours to nominal (the band-count buttons and the six band lists beneath
 // them); the drawn resistor, the result memo and the menus are common to both. The
-// window is the core's front end: it answers the conversions' reads and writes with
-// its own controls, and turns the core's Windows-1251 texts into Qt's and back.
+// window reads its controls once into the engine's input, and shows the engine's
+// result in one place; it turns the engine's Windows-1251 texts into Qt's and back.
 #pragma once
 
+#include "BandDecoding.h"
 #include "BandSet.h"
 #include "ColorTables.h"
-#include "FrontEnd.h"
 #include "NomToPicUnit.h"
 
 #include <QImage>
@@ -27,7 +27,7 @@ namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QMainWindow, public NominalFrontEnd, public BandsFrontEnd {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -45,31 +45,19 @@ public:
     // Takes the selection from every drop-down list; each then prompts "Введите цвет".
     void ComboResetIndex();
     // Shows the decoder's answer in the result memo and under the resistor.
-    void vivod();
+    void vivod(const NominalText& answer);
+    // Every band image shows the picture of its slot's colour.
+    void ShowColLines();
+    // Empties the band slots and the nominal caption; the images stay until ShowColLines.
+    void ResetColLines();
 
     // What the window owns, for whoever needs to look.
-    const BandSet& bandSet() const { return bands_; }
+    const BandSet& bandSet() const { return converter_.bands(); }
     const QString& appDir() const { return AppDir; }
     const QPixmap& colPicture(int colorIndex) const { return ColPictures[size_t(colorIndex)]; }
     const QPixmap& bodyPicture() const { return BodyPicture; }
     const QImage& panelBitmap() const { return PanelBitmap; }
     QTimer* timer() const { return Timer1; }
-
-    // NominalFrontEnd and BandsFrontEnd.
-    void setBandPicture(int k, int colorIndex) override;
-    void setNominalCaption(const std::string& text) override;
-    std::string nominalText() const override;
-    std::string unitText() const override;
-    std::string toleranceText() const override;
-    std::string tksText() const override;
-    void setSeriesCaption(const std::string& text) override;
-    void setSeriesText(const std::string& text) override;
-    void setBandImageVisible(int k, bool visible) override;
-    void setServiceLines(const std::vector<std::string>& lines) override;
-    void warn(const std::string& text) override;
-    void focusNominal(bool selectAll) override;
-    std::string chosenBandText(int k) const override;
-    void showNominal(const std::string& text) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -103,12 +91,16 @@ private:
     // Nominal to colours.
     void ed1KeyPress(QChar& key);
     void GoNomToPic();
+    void NomToPic();
+    NomToPicUnit::NominalInput nominalInput() const;
+    void showConversion(const NomToPicUnit::NominalResult& result);
     void cbToleranceChange();
     void cbTKSChange();
     void cbrzChange();
 
     // Colours to nominal.
     void cb1Change();
+    BandDecoding::BandChoice chosenBands() const;
 
     // Links, timer and menu commands.
     void Timer1Timer();
@@ -121,22 +113,21 @@ private:
     void N3Click();
     void N8Click();
 
-    // Runs a handler; a conversion error ends it and shows the application's error box.
-    template <typename Handler> void guarded(Handler handler);
+    // The application's error box, and the warning box after which the nominal field
+    // gets the focus back.
     void showError(const QString& text);
+    void warn(const std::string& text, bool selectAll);
 
     TImage* bandImage(int k) const;
-    BandImages& images() { return static_cast<NominalFrontEnd&>(*this); }
+    void setNominalCaption(const QString& text);
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer* Timer1 = nullptr;
     QDialog* AboutForm = nullptr;
 
     QImage PanelBitmap;
-    BandSet bands_;
     QString AppDir;
     std::array<QPixmap, ColorCount + 1> ColPictures; // entry 0 stays absent
     QPixmap BodyPicture;
-    NominalText answer_;
-    NomToPicUnit::NominalConverter converter_;
+    NomToPicUnit::NominalConverter converter_; // owns the BandSet
 };

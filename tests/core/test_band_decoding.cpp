@@ -1,7 +1,7 @@
 // Bands to nominal against a fake window: what the decoder receives, what is shown,
 // and that the shown text is exactly the decoder's short string.
 #include "BandDecoding.h"
-#include "FakeFrontEnd.h"
+#include "ShownWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ void recordingDecoder(const unsigned char* b1, const unsigned char* b2, const un
 
 struct Fixture : testing::Test {
     BandSet bands;
-    NominalText answer;
-    FakeFrontEnd ui;
+    ShownWindow ui;
+    void choose(Decoder decoder = nullptr) { ui.show(go(bands, ui.choice(), decoder), bands); }
     void SetUp() override
     {
         seen = {};
@@ -55,7 +55,7 @@ TEST_F(Fixture, FirstChoiceAfterAResetSendsOneFilledAndFiveEmptySlots)
 {
     ui.chosen[2] = "Красный";
     lastAnswer = "ответ";
-    go(bands, answer, ui, &recordingDecoder);
+    choose(&recordingDecoder);
     EXPECT_EQ(seen.calls, 1);
     EXPECT_EQ(seen.slots, (std::array<std::string, 6>{"", "", cp("Красный"), "", "", ""}));
     EXPECT_EQ(seen.flags[0], 1);
@@ -70,9 +70,9 @@ TEST_F(Fixture, EveryChoiceSendsAllSixCurrentSlotsAndTheLayout)
 {
     bands.setLayout(Layout::Six);
     ui.chosen = {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "Красный"};
-    go(bands, answer, ui, &recordingDecoder);
+    choose(&recordingDecoder);
     ui.chosen[0] = "Красный";
-    go(bands, answer, ui, &recordingDecoder);
+    choose(&recordingDecoder);
     EXPECT_EQ(seen.calls, 2);
     EXPECT_EQ(utf8(seen.slots[0]), "Красный");
     EXPECT_EQ(utf8(seen.slots[5]), "Красный");
@@ -83,29 +83,29 @@ TEST_F(Fixture, EveryChoiceSendsAllSixCurrentSlotsAndTheLayout)
 TEST_F(Fixture, AnAnswerOfFortyCharactersIsShownWhole)
 {
     lastAnswer = std::string(40, 'x');
-    go(bands, answer, ui, &recordingDecoder);
+    choose(&recordingDecoder);
     EXPECT_EQ(ui.shownNominal, lastAnswer);
     EXPECT_EQ(ui.label10, lastAnswer);
 }
 
 TEST_F(Fixture, ADecoderThatWritesNothingShowsEmpty)
 {
-    answer.assign("stale");
-    go(bands, answer, ui, &recordingDecoder);
+    ui.shownNominal = "stale";
+    choose(&recordingDecoder);
     EXPECT_EQ(ui.shownNominal, "");
 }
 
 TEST_F(Fixture, RealDecoderAnswersInEachLayout)
 {
     ui.chosen = {"Жёлтый", "Фиолетовый", "Красный", "Золотистый", "", ""};
-    go(bands, answer, ui);
+    choose();
     EXPECT_EQ(utf8(ui.shownNominal), "4,7 кОм ±5%");
     bands.setLayout(Layout::Five);
     ui.chosen = {"Жёлтый", "Голубой", "Жёлтый", "Коричневый", "Коричневый", ""};
-    go(bands, answer, ui);
+    choose();
     EXPECT_EQ(utf8(ui.shownNominal), "4,64 кОм ±1%");
     bands.setLayout(Layout::Six);
-    go(bands, answer, ui);
+    choose();
     EXPECT_EQ(utf8(ui.shownNominal), "Выберите цвет полосы 6");
 }
 

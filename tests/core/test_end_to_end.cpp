@@ -3,8 +3,8 @@
 // back as the same nominal and tolerance.
 #include "BandDecoding.h"
 #include "ColorTables.h"
-#include "FakeFrontEnd.h"
 #include "NomToPicUnit.h"
+#include "ShownWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +22,13 @@ TEST_P(BothConversions, BandsOfANominalDecodeToTheSameNominal)
     const char* values[] = {"1",    "4,7",   "10",     "33",      "219",      "999",     "1000",
                             "4700", "68000", "150000", "2200000", "47000000", "99900000"};
     for (const char* value : values) {
-        BandSet bands;
-        NominalText answer;
-        FakeFrontEnd ui;
+        NomToPicUnit::NominalConverter converter;
+        BandSet& bands = converter.bands();
+        ShownWindow ui;
         ui.nominal = value;
         ui.tolerance = GetParam().tolerance;
         ui.tks = GetParam().tks;
-        NomToPicUnit::NominalConverter converter(bands, ui);
-        converter.NomToPic();
+        ui.show(converter.NomToPic(ui.input()), bands);
         const std::string seriesText = utf8(ui.label16);
         const auto picturesAfterNominal = ui.pictures;
 
@@ -37,7 +36,7 @@ TEST_P(BothConversions, BandsOfANominalDecodeToTheSameNominal)
             ui.chosen[std::size_t(k - 1)] = utf8(bands.slot(k).view());
         if (bands.Lines5)
             ui.chosen[5].clear();
-        BandDecoding::go(bands, answer, ui);
+        ui.show(BandDecoding::go(bands, ui.choice()), bands);
 
         std::string expected = seriesText + " ±" + GetParam().tolerance + "%";
         if (bands.Lines6)
@@ -49,8 +48,9 @@ TEST_P(BothConversions, BandsOfANominalDecodeToTheSameNominal)
 
 INSTANTIATE_TEST_SUITE_P(EndToEnd, BothConversions,
                          testing::Values(RoundTrip{"10", "Нет"}, RoundTrip{"5", "Нет"},
-                                         RoundTrip{"2", "Нет"}, RoundTrip{"1", "Нет"}, RoundTrip{"0,5", "Нет"},
-                                         RoundTrip{"0,25", "10"}, RoundTrip{"0,1", "5"},
-                                         RoundTrip{"0,05", "1"}, RoundTrip{"1", "100"}));
+                                         RoundTrip{"2", "Нет"}, RoundTrip{"1", "Нет"},
+                                         RoundTrip{"0,5", "Нет"}, RoundTrip{"0,25", "10"},
+                                         RoundTrip{"0,1", "5"}, RoundTrip{"0,05", "1"},
+                                         RoundTrip{"1", "100"}));
 
 } // namespace

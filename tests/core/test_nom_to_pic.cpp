@@ -2,9 +2,9 @@
 // class, the captions, the service lines, and the warnings and errors that must
 // leave everything as it was.
 #include "ControlColorLines.h"
-#include "FakeFrontEnd.h"
 #include "NomToPicUnit.h"
 #include "NumberText.h"
+#include "ShownWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,12 @@ Layout layoutOf(const BandSet& b)
 }
 
 struct Fixture {
-    BandSet bands;
-    FakeFrontEnd ui;
-    NominalConverter converter{bands, ui};
-    Fixture(const char* nominal, const char* unit, const char* tolerance, const char* tks)
+    NominalConverter converter;
+    BandSet& bands = converter.bands();
+    ShownWindow ui;
+    Fixture(const char* nominal, const char* unit, const char* tolerance, const char* tks,
+            SeriesLookup lookup = nullptr)
+        : converter(lookup)
     {
         ui.nominal = nominal;
         ui.unit = unit;
@@ -40,6 +42,12 @@ struct Fixture {
         ui.tks = tks;
         for (int k = 1; k <= 6; ++k)
             bands.slot(k).assign("untouched");
+    }
+    NominalResult convert()
+    {
+        NominalResult result = converter.NomToPic(ui.input());
+        ui.show(result, bands);
+        return result;
     }
 };
 
@@ -57,7 +65,7 @@ TEST_P(Converts, FillsLayoutSlotsAndCaptions)
 {
     const ConversionCase& c = GetParam();
     Fixture f(c.nominal, c.unit, c.tolerance, c.tks);
-    f.converter.NomToPic();
+    f.convert();
     EXPECT_EQ(layoutOf(f.bands), c.layout);
     EXPECT_EQ(slots(f.bands), c.slots);
     EXPECT_EQ(utf8(f.ui.label10), c.label10);
@@ -110,14 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
                        Layout::Five,
                        {"Коричневый", "Чёрный", "Чёрный", "Серебристый", "Коричневый", "untouched"},
                        "1 Ом 1 %"},
-        ConversionCase{"ToleranceTwoShowsTheThirdFigure",
-                       "1,2",
-                       "кОм",
-                       "2",
-                       "Нет",
-                       Layout::Five,
-                       {"Коричневый", "Красный", "Коричневый", "Коричневый", "Красный", "untouched"},
-                       "1,21 кОм 2 %"},
+        ConversionCase{
+            "ToleranceTwoShowsTheThirdFigure",
+            "1,2",
+            "кОм",
+            "2",
+            "Нет",
+            Layout::Five,
+            {"Коричневый", "Красный", "Коричневый", "Коричневый", "Красный", "untouched"},
+            "1,21 кОм 2 %"},
         ConversionCase{"SixBandsWithTks",
                        "1",
                        "кОм",
@@ -179,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NomToPic, WorkedExampleServiceLines)
 {
     Fixture f("4,7", "кОм", "1", "Нет");
-    f.converter.NomToPic();
+    f.convert();
     std::vector<std::string> lines;
     for (const auto& l : f.ui.memo1)
         lines.push_back(utf8(l));
@@ -202,7 +211,7 @@ class RefusesRange : public testing::TestWithParam<RangeCase> {};
 TEST_P(RefusesRange, WarnsSelectsAllAndKeepsEverythingButTheEnteredValue)
 {
     Fixture f(GetParam().nominal, GetParam().unit, "10", "Нет");
-    f.converter.NomToPic();
+    f.convert();
     ASSERT_EQ(f.ui.warnings.size(), 1u);
     EXPECT_EQ(utf8(f.ui.warnings[0]), "Недопустимый предел номинала !\n1 Ом < Номинал < 100 мОм");
     EXPECT_EQ(f.ui.focusCalls, 1);
@@ -226,10 +235,13 @@ TEST(NomToPic, TextThatIsNoNumberRaisesAndChangesNothing)
 {
     for (const char* text : {"", "-", " ", "12abc", "1.5"}) {
         Fixture g("219", "Ом", "10", "Нет");
-        g.converter.NomToPic(); // a good conversion to compare against
+        g.convert(); // a good conversion to compare against
         const auto before = slots(g.bands);
         g.ui.nominal = text;
-        EXPECT_THROW(g.converter.NomToPic(), numbertext::ConversionError) << text;
+        EXPECT_EQ(g.convert().outcome, NominalResult::Outcome::NoNumber) << text;
+        ASSERT_EQ(g.ui.errors.size(), 1u);
+        EXPECT_EQ(utf8(g.ui.errors[0]),
+                  "'" + std::string(text) + "' is not a valid floating point value");
         EXPECT_EQ(g.converter.state().EnteredNominal, 219);
         EXPECT_EQ(slots(g.bands), before);
         EXPECT_EQ(utf8(g.ui.label10), "220 Ом 10 %");
@@ -239,15 +251,15 @@ TEST(NomToPic, TextThatIsNoNumberRaisesAndChangesNothing)
 TEST(NomToPic, LayoutChangesFromSixToFiveAndFour)
 {
     Fixture f("1", "кОм", "1", "100");
-    f.converter.NomToPic();
+    f.convert();
     EXPECT_EQ(utf8(f.bands.slot(6).view()), "Коричневый");
     f.ui.tks = "Нет";
-    f.converter.NomToPic();
+    f.convert();
     EXPECT_EQ(layoutOf(f.bands), Layout::Five);
     EXPECT_FALSE(f.ui.visible[1]);
     EXPECT_EQ(utf8(f.bands.slot(6).view()), "Коричневый"); // five bands leave slot 6 unwritten
     f.ui.tolerance = "5";
-    f.converter.NomToPic();
+    f.convert();
     EXPECT_EQ(layoutOf(f.bands), Layout::Four);
     EXPECT_TRUE(f.bands.slot(5).empty());
     EXPECT_TRUE(f.bands.slot(6).empty());
@@ -267,9 +279,8 @@ void nullTextLookup(double nominal, const char* series, char** text, double* val
 
 TEST(NomToPic, CallsTheLibraryWithScaledValueAndSeriesAndTakesANullTextAsEmpty)
 {
-    Fixture f("4,7", "кОм", "0,1", "Нет");
-    NominalConverter converter(f.bands, f.ui, &nullTextLookup);
-    converter.NomToPic();
+    Fixture f("4,7", "кОм", "0,1", "Нет", &nullTextLookup);
+    f.convert();
     EXPECT_EQ(seenNominal, 4700);
     EXPECT_EQ(utf8(f.ui.label10), " 0,1 %");
     EXPECT_EQ(f.ui.label16, "");
@@ -281,7 +292,34 @@ TEST(NomToPic, CallsTheLibraryWithScaledValueAndSeriesAndTakesANullTextAsEmpty)
 TEST(NomToPic, ToleranceTextThatIsNoNumberRaisesInTheLayoutStep)
 {
     Fixture f("219", "Ом", "abc", "Нет");
-    EXPECT_THROW(f.converter.NomToPic(), numbertext::ConversionError);
+    EXPECT_EQ(f.convert().outcome, NominalResult::Outcome::NoNumber);
+}
+
+// A conversion that fails after its first steps (a TKS text that is no whole number,
+// reached only in six bands) leaves the bands, the captions and the state as they were.
+TEST(NomToPic, AFailureLateInTheConversionChangesNothing)
+{
+    Fixture f("1", "кОм", "1", "100");
+    f.convert();
+    const auto before = slots(f.bands);
+    const ConversionState state = f.converter.state();
+    f.ui.nominal = "4,7";
+    f.ui.tks = "abc";
+    EXPECT_EQ(f.convert().outcome, NominalResult::Outcome::NoNumber);
+    EXPECT_EQ(utf8(f.ui.errors.at(0)), "'abc' is not a valid integer value");
+    EXPECT_EQ(slots(f.bands), before);
+    EXPECT_EQ(layoutOf(f.bands), Layout::Six);
+    EXPECT_EQ(utf8(f.ui.label10), "1 кОм 1 %");
+    EXPECT_EQ(f.converter.state().EnteredNominal, state.EnteredNominal);
+    EXPECT_EQ(f.converter.state().FirstDigit, state.FirstDigit);
+}
+
+TEST(NomToPic, ATksOnlyBelowTwoPerCent)
+{
+    for (const char* tolerance : {"1", "0,5", "0,25", "0,1", "0,05"})
+        EXPECT_TRUE(TksAllowed(tolerance)) << tolerance;
+    for (const char* tolerance : {"10", "5", "2", "abc", ""})
+        EXPECT_FALSE(TksAllowed(tolerance)) << tolerance;
 }
 
 } // namespace
