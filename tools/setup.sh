@@ -11,7 +11,7 @@ mode=${1:-}
 case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
 packages=(build-essential cmake qt6-base-dev libgl-dev libjpeg-dev libgtest-dev
-          libbenchmark-dev fonts-liberation fonts-urw-base35 qt6-translations-l10n)
+          fonts-liberation fonts-urw-base35 qt6-translations-l10n)
 if [ "$mode" = test ]; then # fuzzing, leak checks, the desktop entry, an X screen
     packages+=(clang libclang-rt-14-dev valgrind desktop-file-utils xvfb xauth)
 fi
@@ -37,27 +37,25 @@ step() { # runs a build step quietly, shows its log when it fails
     fi
 }
 
-step cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-step cmake --build build -j "$jobs"
+# The trees are the presets of CMakePresets.json: default, sanitize, fuzz.
+step cmake --preset default
+step cmake --build --preset default -j "$jobs"
 
 if [ "$mode" = run ]; then
     # Started from the project folder, which is the program's base folder (doc/ is here).
     exec build/Quarelon_prg
 fi
 
-export QT_QPA_PLATFORM=offscreen
 status=0
-ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+ctest --preset default -j "$jobs" || status=1
 
 # The window-free code once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
-step cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUARELON_SANITIZE=ON \
-    -DQUARELON_GUI=OFF -DQUARELON_BENCH=OFF
-step cmake --build build-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" || status=1
+step cmake --preset sanitize
+step cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs" || status=1
 
 # libFuzzer targets (clang), each run for a short, bounded time under both sanitizers.
-step env CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUARELON_FUZZ=ON
-step cmake --build build-fuzz -j "$jobs"
-ctest --test-dir build-fuzz --output-on-failure -j "$jobs" || status=1
+step cmake --preset fuzz
+step cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz -j "$jobs" || status=1
 exit $status

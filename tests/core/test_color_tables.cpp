@@ -25,13 +25,23 @@ TEST_P(FindColIndexOf, MatchesExactBytesOnly)
     EXPECT_EQ(ControlColorLines::lastColIndex(), GetParam().index);
 }
 
-INSTANTIATE_TEST_SUITE_P(ColorTables, FindColIndexOf,
-                         testing::Values(IndexCase{"Серебристый", 1}, IndexCase{"Золотистый", 2},
-                                         IndexCase{"Чёрный", 3}, IndexCase{"Оранжевый", 6},
-                                         IndexCase{"Белый", 12}, IndexCase{"", 0},
-                                         IndexCase{"Черный", 0}, IndexCase{"серый", 0},
-                                         IndexCase{"Серый ", 0}, IndexCase{"Error!", 0},
-                                         IndexCase{"ErrorTKS!", 0}));
+// clang-format off
+const IndexCase kFindColIndexOfCases[] = {
+    {"Серебристый", 1},
+    {"Золотистый", 2},
+    {"Чёрный", 3},
+    {"Оранжевый", 6},
+    {"Белый", 12},
+    {"", 0},
+    {"Черный", 0},
+    {"серый", 0},
+    {"Серый ", 0},
+    {"Error!", 0},
+    {"ErrorTKS!", 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ColorTables, FindColIndexOf, testing::ValuesIn(kFindColIndexOfCases));
 
 TEST(ColorTables, NamesAreOneBytePerCharacterAndAtMostEleven)
 {
@@ -94,13 +104,22 @@ TEST_P(DecadeOf, LowerEdgeBelongsToTheRange)
     EXPECT_EQ(d.factor, GetParam().factor) << GetParam().x;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ColorTables, DecadeOf,
-    testing::Values(DecadeCase{0.1, "Серебристый", 100}, DecadeCase{1, "Золотистый", 10},
-                    DecadeCase{10, "Чёрный", 1}, DecadeCase{464, "Коричневый", 0.1},
-                    DecadeCase{99999999, "Голубой", 1e-6}, DecadeCase{1e8, "Фиолетовый", 1e-7},
-                    DecadeCase{99999999999, "Белый", 1e-9}, DecadeCase{0.09, "", 1},
-                    DecadeCase{1e11, "", 1}, DecadeCase{std::nan(""), "", 1}));
+// clang-format off
+const DecadeCase kDecadeOfCases[] = {
+    {0.1, "Серебристый", 100},
+    {1, "Золотистый", 10},
+    {10, "Чёрный", 1},
+    {464, "Коричневый", 0.1},
+    {99999999, "Голубой", 1e-6},
+    {1e8, "Фиолетовый", 1e-7},
+    {99999999999, "Белый", 1e-9},
+    {0.09, "", 1},
+    {1e11, "", 1},
+    {std::nan(""), "", 1},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ColorTables, DecadeOf, testing::ValuesIn(kDecadeOfCases));
 
 struct ToleranceCase {
     const char* text;
@@ -116,15 +135,23 @@ TEST_P(ToleranceOf, GivesColourAndSeries)
     EXPECT_EQ(ToleranceToRow(cp(GetParam().text)), GetParam().series);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ColorTables, ToleranceOf,
-    testing::Values(ToleranceCase{"10", "Серебристый", "E12"},
-                    ToleranceCase{"5", "Золотистый", "E24"}, ToleranceCase{"2", "Красный", "E48"},
-                    ToleranceCase{"1", "Коричневый", "E48"}, ToleranceCase{"0,5", "Зелёный", "E96"},
-                    ToleranceCase{"0,25", "Голубой", "E96"},
-                    ToleranceCase{"0,1", "Фиолетовый", "E192"},
-                    ToleranceCase{"0,05", "Серый", "E192"}, ToleranceCase{"0.5", "Error!", "E48"},
-                    ToleranceCase{"", "Error!", "E48"}, ToleranceCase{"5 ", "Error!", "E48"}));
+// clang-format off
+const ToleranceCase kToleranceOfCases[] = {
+    {"10", "Серебристый", "E12"},
+    {"5", "Золотистый", "E24"},
+    {"2", "Красный", "E48"},
+    {"1", "Коричневый", "E48"},
+    {"0,5", "Зелёный", "E96"},
+    {"0,25", "Голубой", "E96"},
+    {"0,1", "Фиолетовый", "E192"},
+    {"0,05", "Серый", "E192"},
+    {"0.5", "Error!", "E48"},
+    {"", "Error!", "E48"},
+    {"5 ", "Error!", "E48"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ColorTables, ToleranceOf, testing::ValuesIn(kToleranceOfCases));
 
 TEST(ColorTables, TksReadsAWholeNumber)
 {

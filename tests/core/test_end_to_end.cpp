@@ -46,11 +46,20 @@ TEST_P(BothConversions, BandsOfANominalDecodeToTheSameNominal)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EndToEnd, BothConversions,
-                         testing::Values(RoundTrip{"10", "Нет"}, RoundTrip{"5", "Нет"},
-                                         RoundTrip{"2", "Нет"}, RoundTrip{"1", "Нет"},
-                                         RoundTrip{"0,5", "Нет"}, RoundTrip{"0,25", "10"},
-                                         RoundTrip{"0,1", "5"}, RoundTrip{"0,05", "1"},
-                                         RoundTrip{"1", "100"}));
+// clang-format off
+const RoundTrip kBothConversionsCases[] = {
+    {"10", "Нет"},
+    {"5", "Нет"},
+    {"2", "Нет"},
+    {"1", "Нет"},
+    {"0,5", "Нет"},
+    {"0,25", "10"},
+    {"0,1", "5"},
+    {"0,05", "1"},
+    {"1", "100"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, BothConversions, testing::ValuesIn(kBothConversionsCases));
 
 } // namespace

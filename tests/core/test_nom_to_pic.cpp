@@ -83,107 +83,24 @@ std::string caseName(const testing::TestParamInfo<ConversionCase>& info)
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NomToPic, Converts,
-    testing::Values(
-        ConversionCase{"WorkedExampleFiveBands",
-                       "4,7",
-                       "кОм",
-                       "1",
-                       "Нет",
-                       Layout::Five,
-                       {"Жёлтый", "Голубой", "Жёлтый", "Коричневый", "Коричневый", "untouched"},
-                       "4,64 кОм 1 %"},
-        ConversionCase{"WorkedExampleFourBands",
-                       "4,7",
-                       "кОм",
-                       "5",
-                       "Нет",
-                       Layout::Four,
-                       {"Жёлтый", "Фиолетовый", "Красный", "Золотистый", "", ""},
-                       "4,7 кОм 5 %"},
-        ConversionCase{"TwoDigitsBelowTen",
-                       "4,7",
-                       "Ом",
-                       "5",
-                       "Нет",
-                       Layout::Four,
-                       {"Жёлтый", "Фиолетовый", "Золотистый", "Золотистый", "", ""},
-                       "4,7 Ом 5 %"},
-        ConversionCase{"OneOhmFiveBands",
-                       "1",
-                       "Ом",
-                       "1",
-                       "Нет",
-                       Layout::Five,
-                       {"Коричневый", "Чёрный", "Чёрный", "Серебристый", "Коричневый", "untouched"},
-                       "1 Ом 1 %"},
-        ConversionCase{
-            "ToleranceTwoShowsTheThirdFigure",
-            "1,2",
-            "кОм",
-            "2",
-            "Нет",
-            Layout::Five,
-            {"Коричневый", "Красный", "Коричневый", "Коричневый", "Красный", "untouched"},
-            "1,21 кОм 2 %"},
-        ConversionCase{"SixBandsWithTks",
-                       "1",
-                       "кОм",
-                       "1",
-                       "50",
-                       Layout::Six,
-                       {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "Красный"},
-                       "1 кОм 1 %"},
-        ConversionCase{"TksIgnoredFromTwoPerCent",
-                       "1",
-                       "кОм",
-                       "2",
-                       "100",
-                       Layout::Five,
-                       {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Красный", "untouched"},
-                       "1 кОм 2 %"},
-        ConversionCase{"FivePerCentKeepsFourBands",
-                       "1,2",
-                       "кОм",
-                       "5",
-                       "Нет",
-                       Layout::Four,
-                       {"Коричневый", "Красный", "Красный", "Золотистый", "", ""},
-                       "1,2 кОм 5 %"},
-        ConversionCase{"TopOfRangeInMegaOhm",
-                       "99,9",
-                       "мОм",
-                       "10",
-                       "Нет",
-                       Layout::Four,
-                       {"Коричневый", "Чёрный", "Фиолетовый", "Серебристый", "", ""},
-                       "100 МОм 10 %"},
-        ConversionCase{"TopOfRangeInOhm",
-                       "99900000",
-                       "Ом",
-                       "0,05",
-                       "1",
-                       Layout::Six,
-                       {"Коричневый", "Чёрный", "Чёрный", "Голубой", "Серый", "Белый"},
-                       "100 МОм 0,05 %"},
-        ConversionCase{"HalfKiloOhm",
-                       "0,5",
-                       "кОм",
-                       "0,25",
-                       "Нет",
-                       Layout::Five,
-                       {"Жёлтый", "Белый", "Белый", "Чёрный", "Голубой", "untouched"},
-                       "499 Ом 0,25 %"},
-        ConversionCase{"TksOutsideTheTable",
-                       "1",
-                       "кОм",
-                       "1",
-                       "20",
-                       Layout::Six,
-                       {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "ErrorTKS!"},
-                       "1 кОм 1 %"}),
-    caseName);
+// clang-format off
+const ConversionCase kConversions[] = {
+    {"WorkedExampleFiveBands", "4,7", "кОм", "1", "Нет", Layout::Five, {"Жёлтый", "Голубой", "Жёлтый", "Коричневый", "Коричневый", "untouched"}, "4,64 кОм 1 %"},
+    {"WorkedExampleFourBands", "4,7", "кОм", "5", "Нет", Layout::Four, {"Жёлтый", "Фиолетовый", "Красный", "Золотистый", "", ""}, "4,7 кОм 5 %"},
+    {"TwoDigitsBelowTen", "4,7", "Ом", "5", "Нет", Layout::Four, {"Жёлтый", "Фиолетовый", "Золотистый", "Золотистый", "", ""}, "4,7 Ом 5 %"},
+    {"OneOhmFiveBands", "1", "Ом", "1", "Нет", Layout::Five, {"Коричневый", "Чёрный", "Чёрный", "Серебристый", "Коричневый", "untouched"}, "1 Ом 1 %"},
+    {"ToleranceTwoShowsTheThirdFigure", "1,2", "кОм", "2", "Нет", Layout::Five, {"Коричневый", "Красный", "Коричневый", "Коричневый", "Красный", "untouched"}, "1,21 кОм 2 %"},
+    {"SixBandsWithTks", "1", "кОм", "1", "50", Layout::Six, {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "Красный"}, "1 кОм 1 %"},
+    {"TksIgnoredFromTwoPerCent", "1", "кОм", "2", "100", Layout::Five, {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Красный", "untouched"}, "1 кОм 2 %"},
+    {"FivePerCentKeepsFourBands", "1,2", "кОм", "5", "Нет", Layout::Four, {"Коричневый", "Красный", "Красный", "Золотистый", "", ""}, "1,2 кОм 5 %"},
+    {"TopOfRangeInMegaOhm", "99,9", "мОм", "10", "Нет", Layout::Four, {"Коричневый", "Чёрный", "Фиолетовый", "Серебристый", "", ""}, "100 МОм 10 %"},
+    {"TopOfRangeInOhm", "99900000", "Ом", "0,05", "1", Layout::Six, {"Коричневый", "Чёрный", "Чёрный", "Голубой", "Серый", "Белый"}, "100 МОм 0,05 %"},
+    {"HalfKiloOhm", "0,5", "кОм", "0,25", "Нет", Layout::Five, {"Жёлтый", "Белый", "Белый", "Чёрный", "Голубой", "untouched"}, "499 Ом 0,25 %"},
+    {"TksOutsideTheTable", "1", "кОм", "1", "20", Layout::Six, {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "ErrorTKS!"}, "1 кОм 1 %"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(NomToPic, Converts, testing::ValuesIn(kConversions), caseName);
 
 TEST(NomToPic, WorkedExampleServiceLines)
 {
@@ -224,12 +141,18 @@ TEST_P(RefusesRange, WarnsSelectsAllAndKeepsEverythingButTheEnteredValue)
     EXPECT_EQ(f.ui.pictures[0], -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NomToPic, RefusesRange,
-    testing::Values(RangeCase{"0,5", "Ом", 0.5}, RangeCase{",", "кОм", 0},
-                    RangeCase{"100", "мОм", 1e8}, RangeCase{"99900001", "Ом", 99900001},
-                    RangeCase{"-5", "Ом", -5},
-                    RangeCase{"1E400", "Ом", std::numeric_limits<double>::infinity()}));
+// clang-format off
+const RangeCase kRefusesRangeCases[] = {
+    {"0,5", "Ом", 0.5},
+    {",", "кОм", 0},
+    {"100", "мОм", 1e8},
+    {"99900001", "Ом", 99900001},
+    {"-5", "Ом", -5},
+    {"1E400", "Ом", std::numeric_limits<double>::infinity()},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(NomToPic, RefusesRange, testing::ValuesIn(kRefusesRangeCases));
 
 TEST(NomToPic, TextThatIsNoNumberRaisesAndChangesNothing)
 {

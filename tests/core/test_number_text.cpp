@@ -21,15 +21,27 @@ TEST_P(ParseAccepts, ReadsTheValue)
     EXPECT_EQ(parseFloat(GetParam().text), GetParam().value) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NumberText, ParseAccepts,
-    testing::Values(ParseCase{"219", 219}, ParseCase{"  4,7  ", 4.7}, ParseCase{"+5", 5},
-                    ParseCase{"-5", -5}, ParseCase{",", 0}, ParseCase{"-,", 0},
-                    ParseCase{",5", 0.5}, ParseCase{"5,", 5}, ParseCase{"1E3", 1000},
-                    ParseCase{"1e-3", 0.001}, ParseCase{"2,5E+2", 250}, ParseCase{"0099,90", 99.9},
-                    ParseCase{"1E-5000", 0},
-                    ParseCase{"1E400", std::numeric_limits<double>::infinity()},
-                    ParseCase{"-1E400", -std::numeric_limits<double>::infinity()}));
+// clang-format off
+const ParseCase kParseAcceptsCases[] = {
+    {"219", 219},
+    {" 4,7 ", 4.7},
+    {"+5", 5},
+    {"-5", -5},
+    {",", 0},
+    {"-,", 0},
+    {",5", 0.5},
+    {"5,", 5},
+    {"1E3", 1000},
+    {"1e-3", 0.001},
+    {"2,5E+2", 250},
+    {"0099,90", 99.9},
+    {"1E-5000", 0},
+    {"1E400", std::numeric_limits<double>::infinity()},
+    {"-1E400", -std::numeric_limits<double>::infinity()},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(NumberText, ParseAccepts, testing::ValuesIn(kParseAcceptsCases));
 
 class ParseRejects : public testing::TestWithParam<const char*> {};
 
@@ -64,19 +76,31 @@ TEST_P(Format, WritesTheGeneralForm)
     EXPECT_EQ(formatFloat(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NumberText, Format,
-    testing::Values(FormatCase{0, "0"}, FormatCase{219, "219"}, FormatCase{4.7, "4,7"},
-                    FormatCase{4640, "4640"}, FormatCase{-1.5, "-1,5"}, FormatCase{0.1, "0,1"},
-                    FormatCase{double(0.1f), "0,100000001490116"},
-                    FormatCase{std::ldexp(1.0, -20), "9,5367431640625E-7"},
-                    FormatCase{0.0001, "0,0001"}, FormatCase{0.00001, "1E-5"},
-                    FormatCase{1e-9, "1E-9"}, FormatCase{999999999999999, "999999999999999"},
-                    FormatCase{1e15, "1E15"}, FormatCase{1.5e100, "1,5E100"},
-                    FormatCase{1.0 / 3, "0,333333333333333"},
-                    FormatCase{2.0 / 3, "0,666666666666667"}, FormatCase{0.99999999999999999, "1"},
-                    FormatCase{99.9 * 1e6, "99900000"},
-                    FormatCase{std::numeric_limits<double>::infinity(), "INF"}));
+// clang-format off
+const FormatCase kFormatCases[] = {
+    {0, "0"},
+    {219, "219"},
+    {4.7, "4,7"},
+    {4640, "4640"},
+    {-1.5, "-1,5"},
+    {0.1, "0,1"},
+    {double(0.1f), "0,100000001490116"},
+    {std::ldexp(1.0, -20), "9,5367431640625E-7"},
+    {0.0001, "0,0001"},
+    {0.00001, "1E-5"},
+    {1e-9, "1E-9"},
+    {999999999999999, "999999999999999"},
+    {1e15, "1E15"},
+    {1.5e100, "1,5E100"},
+    {1.0 / 3, "0,333333333333333"},
+    {2.0 / 3, "0,666666666666667"},
+    {0.99999999999999999, "1"},
+    {99.9 * 1e6, "99900000"},
+    {std::numeric_limits<double>::infinity(), "INF"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(NumberText, Format, testing::ValuesIn(kFormatCases));
 
 TEST(NumberText, WrittenNumbersReadBackToTheirFifteenDigits)
 {
@@ -96,9 +120,16 @@ TEST_P(IntegerAccepts, ReadsTheWholeNumber)
     EXPECT_EQ(parseInteger(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberText, IntegerAccepts,
-                         testing::Values(IntegerCase{"100", 100}, IntegerCase{" 5 ", 5},
-                                         IntegerCase{"-1", -1}, IntegerCase{"+7", 7}));
+// clang-format off
+const IntegerCase kIntegerAcceptsCases[] = {
+    {"100", 100},
+    {" 5 ", 5},
+    {"-1", -1},
+    {"+7", 7},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(NumberText, IntegerAccepts, testing::ValuesIn(kIntegerAcceptsCases));
 
 TEST(NumberText, IntegerRejectsWithItsOwnMessage)
 {

@@ -83,21 +83,28 @@ TEST_P(Nearest, FindsTheNearestMemberAndWritesIt)
     EXPECT_EQ(a.text, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pomr, Nearest,
-    testing::Values(NearestCase{4700, "E48", 4640, "4,64 кОм"},
-                    NearestCase{4700, "E24", 4700, "4,7 кОм"},
-                    NearestCase{220, "E12", 220, "220 Ом"}, NearestCase{1e8, "E12", 1e8, "100 МОм"},
-                    NearestCase{9900, "E12", 10000, "10 кОм"}, // across the decade edge
-                    NearestCase{99900000, "E192", 1e8, "100 МОм"}, NearestCase{1, "E48", 1, "1 Ом"},
-                    NearestCase{1210, "E48", 1210, "1,21 кОм"},
-                    NearestCase{11, "E12", 12, "12 Ом"},    // exact tie goes up
-                    NearestCase{4.3, "E12", 4.7, "4,7 Ом"}, // tie as typed, not as binary
-                    NearestCase{10.5, "E24", 11, "11 Ом"}, NearestCase{1.0049, "E192", 1, "1 Ом"},
-                    NearestCase{9.95e5, "E96", 1e6, "1 МОм"},
-                    NearestCase{0.5, "E12", 0.47, "0,47 Ом"},
-                    NearestCase{4700, "e48", 4640, "4,64 кОм"}, // unknown name reads as E48
-                    NearestCase{4700, "E6", 4640, "4,64 кОм"}));
+// clang-format off
+const NearestCase kNearestCases[] = {
+    {4700, "E48", 4640, "4,64 кОм"},
+    {4700, "E24", 4700, "4,7 кОм"},
+    {220, "E12", 220, "220 Ом"},
+    {1e8, "E12", 1e8, "100 МОм"},
+    {9900, "E12", 10000, "10 кОм"}, // across the decade edge
+    {99900000, "E192", 1e8, "100 МОм"},
+    {1, "E48", 1, "1 Ом"},
+    {1210, "E48", 1210, "1,21 кОм"},
+    {11, "E12", 12, "12 Ом"}, // exact tie goes up
+    {4.3, "E12", 4.7, "4,7 Ом"}, // tie as typed, not as binary
+    {10.5, "E24", 11, "11 Ом"},
+    {1.0049, "E192", 1, "1 Ом"},
+    {9.95e5, "E96", 1e6, "1 МОм"},
+    {0.5, "E12", 0.47, "0,47 Ом"},
+    {4700, "e48", 4640, "4,64 кОм"}, // unknown name reads as E48
+    {4700, "E6", 4640, "4,64 кОм"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Pomr, Nearest, testing::ValuesIn(kNearestCases));
 
 TEST(Pomr, NullSeriesNameReadsAsE48)
 {

@@ -19,9 +19,15 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using IntList = QList<int>;
+
+// A step that a table row hands to its test: what the user does to the window.
+class TestQuarelonUnit;
+using WindowAction = std::function<void(TestQuarelonUnit*)>;
+Q_DECLARE_METATYPE(WindowAction)
 
 class TestQuarelonUnit : public QObject {
     Q_OBJECT
@@ -332,42 +338,15 @@ void TestQuarelonUnit::nominalToBands_data()
     QTest::addColumn<QString>("series");
 
     // Yellow 7, violet 10, red 5, gold 2, blue 9, brown 4, silver 1, black 3.
-    QTest::newRow("four bands: 4,7 кОм 5 %")
-        << "4,7"
-        << "кОм"
-        << "5"
-        << "Нет" << IntList({7, 10, 5, 2, 0, 0}) << 4 << "4,7 кОм 5 %"
-        << "Ближайший номинал в ряду: E24";
-    QTest::newRow("five bands: the worked example")
-        << "4,7"
-        << "кОм"
-        << "1"
-        << "Нет" << IntList({7, 9, 7, 4, 4, 0}) << 5 << "4,64 кОм 1 %"
-        << "Ближайший номинал в ряду: E48";
-    QTest::newRow("six bands: TKS 50 is red")
-        << "4,7"
-        << "кОм"
-        << "1"
-        << "50" << IntList({7, 9, 7, 4, 4, 5}) << 6 << "4,64 кОм 1 %"
-        << "Ближайший номинал в ряду: E48";
-    QTest::newRow("five bands at 2 %: the third figure is drawn")
-        << "1,2"
-        << "кОм"
-        << "2"
-        << "Нет" << IntList({4, 5, 4, 4, 5, 0}) << 5 << "1,21 кОм 2 %"
-        << "Ближайший номинал в ряду: E48";
-    QTest::newRow("five bands: 1 Ом needs the silver multiplier")
-        << "1"
-        << "Ом"
-        << "0,5"
-        << "Нет" << IntList({4, 3, 3, 1, 8, 0}) << 5 << "1 Ом 0,5 %"
-        << "Ближайший номинал в ряду: E96";
-    QTest::newRow("four bands: the top of the range")
-        << "99,9"
-        << "мОм"
-        << "10"
-        << "Нет" << IntList({4, 3, 10, 1, 0, 0}) << 4 << "100 МОм 10 %"
-        << "Ближайший номинал в ряду: E12";
+    const QString series = QStringLiteral("Ближайший номинал в ряду: ");
+    // clang-format off
+    QTest::newRow("four bands: 4,7 кОм 5 %")     << "4,7"  << "кОм" << "5"   << "Нет" << IntList({7, 10, 5, 2, 0, 0}) << 4 << "4,7 кОм 5 %"  << series + "E24";
+    QTest::newRow("five bands: the worked example") << "4,7"  << "кОм" << "1"   << "Нет" << IntList({7, 9, 7, 4, 4, 0})  << 5 << "4,64 кОм 1 %" << series + "E48";
+    QTest::newRow("six bands: TKS 50 is red")      << "4,7"  << "кОм" << "1"   << "50"  << IntList({7, 9, 7, 4, 4, 5})  << 6 << "4,64 кОм 1 %" << series + "E48";
+    QTest::newRow("five bands at 2 %: 3rd figure")  << "1,2"  << "кОм" << "2"   << "Нет" << IntList({4, 5, 4, 4, 5, 0})  << 5 << "1,21 кОм 2 %" << series + "E48";
+    QTest::newRow("five bands: 1 Ом, silver ×0,01") << "1"    << "Ом"  << "0,5" << "Нет" << IntList({4, 3, 3, 1, 8, 0})  << 5 << "1 Ом 0,5 %"   << series + "E96";
+    QTest::newRow("four bands: top of the range")  << "99,9" << "мОм" << "10"  << "Нет" << IntList({4, 3, 10, 1, 0, 0}) << 4 << "100 МОм 10 %" << series + "E12";
+    // clang-format on
 }
 
 void TestQuarelonUnit::nominalToBands()
@@ -426,25 +405,31 @@ void TestQuarelonUnit::toleranceSwitchesTheTksList()
 
 void TestQuarelonUnit::emptyFieldWarns_data()
 {
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<WindowAction>("how");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("message");
 
+    const WindowAction enter = [](TestQuarelonUnit* t) {
+        QTest::keyClick(t->get<QWidget>("ed1"), Qt::Key_Return);
+    };
+    const WindowAction tolerance = [](TestQuarelonUnit* t) { t->choose("cbTolerance", "5"); };
+    const WindowAction unit = [](TestQuarelonUnit* t) { t->choose("cbrz", "кОм"); };
+    const WindowAction tks = [](TestQuarelonUnit* t) { t->choose("cbTKS", "50"); };
     const int warning = int(Shell::Icon::Warning), error = int(Shell::Icon::Error);
-    QTest::newRow("Enter warns") << "enter" << warning << "Warning"
-                                 << "Введите номинал !";
-    QTest::newRow("tolerance change warns") << "tolerance" << warning << "Warning"
-                                            << "Введите номинал !";
-    QTest::newRow("unit change fails to convert") << "unit" << error << "Кварелон"
-                                                  << "'' is not a valid floating point value";
-    QTest::newRow("TKS change fails to convert") << "tks" << error << "Кварелон"
-                                                 << "'' is not a valid floating point value";
+    const QString empty = QStringLiteral("Введите номинал !");
+    const QString noNumber = QStringLiteral("'' is not a valid floating point value");
+    // clang-format off
+    QTest::newRow("Enter warns")                   << enter     << warning << "Warning"  << empty;
+    QTest::newRow("tolerance change warns")        << tolerance << warning << "Warning"  << empty;
+    QTest::newRow("unit change fails to convert")  << unit      << error   << "Кварелон" << noNumber;
+    QTest::newRow("TKS change fails to convert")   << tks       << error   << "Кварелон" << noNumber;
+    // clang-format on
 }
 
 void TestQuarelonUnit::emptyFieldWarns()
 {
-    QFETCH(QString, how);
+    QFETCH(WindowAction, how);
     QFETCH(int, icon);
     QFETCH(QString, caption);
     QFETCH(QString, message);
@@ -453,14 +438,7 @@ void TestQuarelonUnit::emptyFieldWarns()
     get<QComboBox>("cbTKS")->setEnabled(true);
     get<QLineEdit>("ed1")->clear();
     get<QWidget>("cbrz")->setFocus();
-    if (how == QLatin1String("enter"))
-        QTest::keyClick(get<QWidget>("ed1"), Qt::Key_Return);
-    else if (how == QLatin1String("tolerance"))
-        choose("cbTolerance", QStringLiteral("5"));
-    else if (how == QLatin1String("unit"))
-        choose("cbrz", QStringLiteral("кОм"));
-    else
-        choose("cbTKS", QStringLiteral("50"));
+    how(this);
 
     QCOMPARE(shell->messages.size(), 1);
     QCOMPARE(int(shell->messages[0].icon), icon);
