@@ -1,6 +1,7 @@
 // The program: sets up the application, creates the main window (whose creation loads
-// the pictures and enters the nominal-to-colours mode) and the hidden About window, and
-// runs the event loop until the main window closes. No command line is read.
+// the pictures and enters the nominal-to-colours mode), tells it how to make the About
+// window on the first F2, and runs the event loop until the main window closes. No
+// command line is read.
 #include "AboutUnit.h"
 #include "Application.h"
 #include "quarelon_unit.h"
@@ -12,8 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     quarelon::setUpApplication();
     TForm1 form;
-    TAboutForm about(&form);
-    form.setAboutWindow(&about);
+    form.setAboutWindowMaker([](QWidget* owner) { return new TAboutForm(owner); });
     form.show();
     return app.exec();
 }

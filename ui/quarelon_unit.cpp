@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLayout>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -106,10 +108,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->IReference2->setText(MarqueeCaption);
     ui->IReference2->setAddres(QString::fromLatin1(web::MagazineSite));
 
-    auto* menuStyle = new MenuPictureStyle(QApplication::style()->name());
-    menuStyle->setParent(ui->N5);
-    ui->N5->setStyle(menuStyle);
-
     auto* modes = new QActionGroup(this);
     modes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     modes->addAction(ui->N11);
@@ -186,6 +184,7 @@ void TForm1::wireEvents()
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(ui->Image2, &TImage::clicked, this, &TForm1::Image2Click);
     connect(ui->Image3, &TImage::clicked, this, &TForm1::Image3Click);
+    connect(ui->N5, &QMenu::aboutToShow, this, &TForm1::dressFileMenu);
     connect(ui->N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(ui->N7, &QAction::triggered, this, &TForm1::CopyClick);
     connect(ui->N9, &QAction::triggered, this, &TForm1::N9Click);
@@ -196,6 +195,20 @@ void TForm1::wireEvents()
 
 // --- creation and closing --------------------------------------------------------
 
+// The "Файл" menu gets its 32 x 32 pictures when it is first opened: nothing before
+// shows them, and the start-up reads no picture that the first paint does not need.
+void TForm1::dressFileMenu()
+{
+    if (!ui->N6->icon().isNull())
+        return;
+    auto* menuStyle = new MenuPictureStyle(QApplication::style()->name());
+    menuStyle->setParent(ui->N5);
+    ui->N5->setStyle(menuStyle);
+    ui->N6->setIcon(QIcon(QStringLiteral(":/ui/copyform.png")));
+    ui->N7->setIcon(QIcon(QStringLiteral(":/ui/copypicture.png")));
+    ui->N9->setIcon(QIcon(QStringLiteral(":/ui/save.png")));
+}
+
 void TForm1::FormCreate()
 {
     // AppDir is the current directory, whatever folder the program file lies in.
@@ -204,7 +217,9 @@ void TForm1::FormCreate()
     LoadColPictures();
     ui->mm1->clear();
     converter_.bands().setLayout(Layout::Four);
-    CapturePanel(); // makes PanelBitmap, the panel's size
+    // PanelBitmap has the panel's size from the start; every command that uses it
+    // captures the panel into it first, so nothing is drawn for it before the window.
+    PanelBitmap = QImage(ui->Panel3->size(), QImage::Format_RGB32);
     showCoveringPanels(false);
     ui->ResPic->trigger(); // as the user would: the mark first, then ResPicClick
 }
@@ -592,6 +607,8 @@ void TForm1::N1Click()
 
 void TForm1::N3Click()
 {
+    if (!AboutForm && makeAboutForm)
+        AboutForm = makeAboutForm(this);
     if (AboutForm)
         Shell::instance().showModal(*AboutForm);
 }

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -34,8 +35,12 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The About window that the start-up created; F2 shows it modally.
-    void setAboutWindow(QDialog* about) { AboutForm = about; }
+    // How the About window is made: on the first F2, as a child of this window, which
+    // then keeps it and shows it modally on every F2.
+    void setAboutWindowMaker(std::function<QDialog*(QWidget* owner)> make)
+    {
+        makeAboutForm = std::move(make);
+    }
 
     // The folder under AppDir proposed for saved pictures.
     static const QString PictureFolder;
@@ -72,6 +77,7 @@ private:
     void writeBitmap(const QString& path);
     void putOnClipboard(const QImage& picture);
     void applyFonts();
+    void dressFileMenu();
     void wireEvents();
     void fillLists();
 
@@ -123,6 +129,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer* Timer1 = nullptr;
+    std::function<QDialog*(QWidget*)> makeAboutForm;
     QDialog* AboutForm = nullptr;
 
     QImage PanelBitmap;

@@ -98,8 +98,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         TForm1 form;
-        TAboutForm about(&form);
-        form.setAboutWindow(&about);
+        form.setAboutWindowMaker([](QWidget* owner) { return new TAboutForm(owner); });
         form.show();
         QTimer::singleShot(0, &form, [&form] { session(form); });
         result = app.exec();

@@ -281,12 +281,22 @@ void TestQuarelonCommands::aboutWindowIsShownModally()
     get<QAction>("N3")->trigger(); // no About window given: nothing to show
     QVERIFY(shell->shown.isEmpty());
 
-    auto* about = new QDialog(form.get()); // goes with the window
-    form->setAboutWindow(about);
+    // Made on the first F2 only, as a child of the window, and kept for every later one.
+    QList<QDialog*> made;
+    form->setAboutWindowMaker([&made](QWidget* owner) {
+        made << new QDialog(owner);
+        return made.last();
+    });
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(made.isEmpty());
     QTest::keyClick(get<QWidget>("ed1"), Qt::Key_F2);
-    QCOMPARE(shell->shown, QList<QDialog*>({about}));
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(made[0]->parent(), form.get());
+    QCOMPARE(shell->shown, QList<QDialog*>({made[0]}));
+    QTest::keyClick(get<QWidget>("ed1"), Qt::Key_F2);
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(shell->shown, QList<QDialog*>({made[0], made[0]}));
 }
 
 QTEST_MAIN(TestQuarelonCommands)

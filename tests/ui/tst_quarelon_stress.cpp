@@ -141,8 +141,7 @@ void TestQuarelonStress::randomSession()
     savePath = folder.filePath(QStringLiteral("picture"));
     shell = std::make_unique<RecordingShell>();
     form = std::make_unique<TForm1>();
-    auto* about = new QDialog(form.get()); // goes with the window
-    form->setAboutWindow(about);
+    form->setAboutWindowMaker([](QWidget* owner) { return new QDialog(owner); });
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -65,6 +66,7 @@ private slots:
     void windowShortcutsReachTheMenu_data();
     void windowShortcutsReachTheMenu();
     void exitReleasesThePictures();
+    void fileMenuShowsItsPicturesAt32Pixels();
 
 private:
     template <typename T> T* get(const char* name) const { return windowChild<T>(*form, name); }
@@ -687,6 +689,24 @@ void TestQuarelonUnit::exitReleasesThePictures()
     // The images keep their own copies until they go with the window.
     QCOMPARE(get<QLabel>("Image1")->pixmap().size(), QSize(471, 103));
     QVERIFY(!get<QLabel>("clLine1")->pixmap().isNull());
+}
+
+// The pictures are read when the menu first opens; from then on they are there, and the
+// menu shows them at their own 32 x 32 pixels.
+void TestQuarelonUnit::fileMenuShowsItsPicturesAt32Pixels()
+{
+    showActive();
+    auto* fileMenu = get<QMenu>("N5");
+    fileMenu->popup(form->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
+    for (const char* item : {"N6", "N7", "N9"}) {
+        const QIcon icon = get<QAction>(item)->icon();
+        QVERIFY2(!icon.isNull(), item);
+        QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(32, 32)}));
+    }
+    QVERIFY(get<QAction>("N8")->icon().isNull());
+    QCOMPARE(fileMenu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, fileMenu), 32);
+    fileMenu->close();
 }
 
 QTEST_MAIN(TestQuarelonUnit)
