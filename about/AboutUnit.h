@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TAboutForm: the program's information window: title and version, the developers'
 // mail link, the credits with their web link, the acknowledgements with a dedication
 // line that grows red under the pointer, and the test-version notice. The start-up

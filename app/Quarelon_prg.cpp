@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: sets up the application, creates the main window (whose creation loads
 // the pictures and enters the nominal-to-colours mode), tells it how to make the About
 // window on the first F2, and runs the event loop until the main window closes. No

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One nominal conversion (library call, result and the band pictures included), and
 // one decoding of a complete band set.
 // Targets on the development machine: under 2 µs a conversion, under 0.5 µs a decode.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quarelon_test(<name> ...): the one way a test is registered with ctest.
 #
 #   SOURCES files...     builds the executable <name> from them, with tests/support on

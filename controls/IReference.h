@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TIReference: a label that acts as a link. It holds an address (a host name or a mail
 // address, at most 64 characters); a click hands "http://host/" or "mailto:address" to
 // the desktop; the hint shows the same link; the text turns red while the pointer moves

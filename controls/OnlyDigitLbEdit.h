@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TOnlyDigitLbEdit: a single-line edit with its caption label above it (EditLabel)
 // that lets through, one after another as they are typed or committed by an input
 // method, only the characters of a decimal number: digits, backspace and Enter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way out to the desktop: links, mail and documents are handed to the
 // desktop's default open action; modal boxes, modal windows and the save dialog are
 // shown; pictures go to the clipboard, all through Shell::instance(). Tests install

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bands to nominal: the six chosen band colours and the layout go to the band decoder,
 // whose answer comes back as it is; the band images then follow the slots.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record that both conversions fill and the band images show: six band slots
 // and the three layout flags. Its byte form is what the band decoder receives, so
 // the slots are 256-byte length-prefixed texts and the flags single bytes.

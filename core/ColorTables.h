@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour vocabulary as the program's lists and look-ups use it, made from the one
 // colour-code table: the twelve names by ColorIndex, the band pictures, the colours
 // each band list offers, and the fixed item lists of the other drop-down lists. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link between band slots and band images: FindColIndex turns a slot's text into
 // its ColorIndex, BandPictures tells which picture each band image shows, and
 // ResetColLines empties the slots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nominal to bands: the look-ups from tolerance, TKS, digit and decade to colour
 // names, and the conversion NomToPic that turns the nominal text, unit, tolerance and
 // TKS into the band layout and the six slots, and into the captions, service lines or

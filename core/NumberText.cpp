@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading is a hand-written scan of the accepted shape followed by a locale-free
 // conversion of the normalised text; writing starts from the 15-digit scientific
 // form that std::to_chars gives and lays it out positionally or in E-notation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text: how every number of the program is read from and written to text.
 // The decimal separator is the comma, whatever the machine's locale.
 //   read:  blanks, an optional sign, digits, optionally "," and more digits (a digit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A length-prefixed text of fixed capacity, in the byte form that crosses the
 // band decoder's C interface: one length byte, then the characters (Windows-1251).
 // Assigning a longer text keeps its first Capacity characters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program sets up before its first window: the application title, the icon,
 // Russian for Qt's own dialogs and buttons, and the free faces that stand in for the
 // fonts the windows ask for by name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web sites and the mail address that the program's links and banners open, one
 // constant each. A site is a bare host name: the link labels show it as their caption
 // and build "http://host/" from it, the banners hand it to the desktop as it stands,

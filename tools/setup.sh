@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up for a Debian machine, as root: installs the Debian packages that are missing,
 # builds, and then either starts the program or runs every test.
 #   bash tools/setup.sh run    build and start the program
@@ -13,7 +14,7 @@ case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 packages=(build-essential cmake qt6-base-dev libgl-dev libjpeg-dev libgtest-dev
           fonts-liberation fonts-urw-base35 qt6-translations-l10n)
 if [ "$mode" = test ]; then # fuzzing, leak checks, the desktop entry, an X screen
-    packages+=(clang libclang-rt-14-dev valgrind desktop-file-utils xvfb xauth)
+    packages+=(clang libclang-rt-14-dev valgrind desktop-file-utils xvfb xauth appstream)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the program carries: JPEG files in Qt's resource system under
 // upper-case names (":/JPEG/RESIST"), asked for by any case ("resist"), decoded with
 // libjpeg from memory. A missing or undecodable picture gives nothing, silently.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TImage: a picture on the window. It draws its picture at the picture's own size from
 // its top-left corner, clipped to its rectangle, and nothing where the picture does
 // not reach, so what lies beneath shows through there and wherever it is empty.

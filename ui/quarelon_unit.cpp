@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quarelon_unit.h"
 #include "ui_quarelon_unit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the program's one main window. It carries both modes: nominal to colours
 // (the covering panels Panel6 and Panel7 with the nominal field, unit, tolerance and
 // TKS) and colours to nominal (the band-count buttons and the six band lists beneath

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardsticks of the start-up benchmark: an empty Qt main window of the program's
 // size, and (BARE_TEXT) the same window with one line of text, which pays the font
 // system's start as any text does. Each runs until it is ended.

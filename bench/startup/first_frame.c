@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Start-up as a user sees it, measured from outside the program: starts it, waits on
  * the X server for the first drawing into a top-level window the program creates
  * (DAMAGE extension), and prints the time from the start to that moment in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first painted frame, seen from outside each process by an X client
 # (bench/startup/first_frame.c): the program against a bare Qt window and a bare Qt
 # window with one line of text, built the same way, run interleaved on a virtual X

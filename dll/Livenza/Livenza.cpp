@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band decoder behind GetResistNominal: each band position of a layout has a
 // role (digit, multiplier, tolerance, TKS), each colour what it means in each role,
 // and the answer is built from integer digits and a power of ten, so it is exact.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Band-decoder library: turns the colour bands of a resistor into its nominal text.
  *
  * Contract of GetResistNominal:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferred-number series E12 to E192 as published (IEC 60063), held as data:
 // the published E24 and E192 depart from the rounded formula in several places.
 // Significands have two digits in E12 and E24 and three from E48 on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nearest-nominal search behind ANumber. The entered value is first read back
 // as the 15-significant-digit decimal that a person typed, and from there everything
 // is integer arithmetic on significands and powers of ten: no binary rounding decides

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Nearest-nominal library: finds the nearest nominal of a standard E-series.
  *
  * Contract of ANumber:

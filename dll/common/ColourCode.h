@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour code of leaded resistors, written once: the twelve band colours in
 // ColorIndex order (1 silver .. 12 white), each with its Windows-1251 name, its band
 // picture and what it means as a digit, as a multiplier, as a tolerance (with the

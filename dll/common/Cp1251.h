@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1251, the one-byte Cyrillic code page in which every text of the program
 // and of its two libraries is held: colour names, band slots, answers and captions.
 // Sources are written in UTF-8; `cp1251::literal` turns such a literal into its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact decimal text of an integer significand times a power of ten, with the
 // decimal comma and no trailing zeros: (464, -2) gives "4,64", (47, 2) gives "4700";
 // and a nominal in ohms written with its unit word. Both libraries write their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TAboutForm: its looks and texts, the heart cursor, the dedication line's two looks
 // under the pointer, closing with the result OK, and the mail link of the author line.
 #include "AboutUnit.h"

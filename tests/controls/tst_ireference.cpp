@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TIReference: its look, the hint and the launched link for web and mail addresses
 // at the 64-character edges, and the hover colours under real mouse events.
 #include "IReference.h"

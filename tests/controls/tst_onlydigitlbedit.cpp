@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TOnlyDigitLbEdit: typed key sequences and the text they leave, the owner's
 // notification for passed and swallowed keys, window shortcuts that must get past
 // the edit, Number read and write, and the caption label above the edit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bands to nominal against a fake window: what the decoder receives, what is shown,
 // and that the shown text is exactly the decoder's short string.
 #include "BandDecoding.h"

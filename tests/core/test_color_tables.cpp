@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour vocabulary and its look-ups: exact-byte name matching, digit and decade
 // colours with their edges, tolerance and TKS keys with their defaults.
 #include "ColorTables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both conversions, one after the other, on the same band set and fake window:
 // a nominal typed in turns into bands, and those bands, chosen in the lists, read
 // back as the same nominal and tolerance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nominal to bands against a fake window: layouts and slots for each tolerance
 // class, the captions, the service lines, and the warnings and errors that must
 // leave everything as it was.

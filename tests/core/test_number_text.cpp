@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text: what reads as a number, the error it raises otherwise, and the
 // general 15-digit form in which numbers are written.
 #include "NumberText.h"

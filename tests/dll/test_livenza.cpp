@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band-decoder library: answers for complete, incomplete and disallowed band
 // sets in every layout, and the memory contract of its C interface.
 #include "Livenza.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nearest-nominal library: the published series tables, the nearest member by
 // absolute difference across decade edges with ties to the higher, the text form,
 // and inputs that must neither crash nor mislead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A property of a fuzz target: when it breaks it names itself on stderr, then stops the
 // run so that libFuzzer keeps the input.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nearest-nominal library under arbitrary values and series names: it always
 // answers, its text is a printable "<number> <unit>" (written out in full, so values far
 // beyond any resistor give long texts), and a sensible value gets a nominal close to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band decoder under arbitrary slots, flags and capacities: it writes no more
 // than the length byte and min(capacity, 40) characters, never outside the buffer,
 // answers without control characters, and leaves the slots as they were.

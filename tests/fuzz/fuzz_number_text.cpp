@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text under arbitrary bytes: reading never fails other than by its error,
 // the throwing and the non-throwing reader agree, and whatever the writer writes
 // reads back to a number that writes the same text again.

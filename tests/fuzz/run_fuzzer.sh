@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzzer for a bounded time from its seeds, in a scratch corpus folder (the
 # seeds stay untouched), with a fixed seed so that a failure can be run again.
 #   run_fuzzer.sh <fuzzer> <seed-folder> <seconds>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks what a user's menu relies on: the
 # program and its libraries resolve inside the prefix, the desktop entry starts it in
 # its own folder (its base folder) where the help document lies, and the icon is there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole session of the real program, run under valgrind by ctest: start-up with the
 // About window, a conversion in every layout, both modes, a band choice in every
 // layout, the About window shown and closed, the picture exports, and Exit. The desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shell that launches nothing, shows no box or window, and remembers what it was
 // handed; its answers for the save dialog and the clipboard are set by the test.
 #pragma once

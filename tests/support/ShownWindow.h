@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window made of plain fields: it shows the engine's results as the main window
 // does (inputs in UTF-8 for readability, outputs as the engine writes them, in
 // Windows-1251), so tests can say what a user would see.

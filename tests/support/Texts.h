@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests write their texts in UTF-8; the program holds them in Windows-1251.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds a window's component by its designer name; a missing one ends the test run,
 // since every later step would only report the same absence.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The carried pictures: every one is found by its lower-case name, decodes with
 // libjpeg to its stated size and colour, and bytes that are no clean JPEG give nothing.
 #include "ColorTables.h"

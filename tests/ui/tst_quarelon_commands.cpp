@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1's commands: the picture export (names proposed at the length edges and in both
 // modes, the saved bitmap read back, the write error, the clipboard pictures and a
 // clipboard that fails), the marquee, and every launch handed to the desktop seam.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session on the live main window: typed characters, Enter, pasted
 // text, list choices, band-count buttons, mode items, menu commands and timer ticks,
 // only where a user could reach them, from a fixed seed. After every action exactly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the window as it first shows, its layout and fonts, a nominal typed into the
 // nominal field for each band layout, the warnings and the error box (through the
 // desktop seam), bad input, the mode and band-count transitions, the window-wide

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window copy on a real X screen, where it reads the screen's pixels: chosen with
 // the mouse from the "Файл" menu, it shows the window as it stands, without the
 // drop-down menu that was open over it a moment before, the same picture as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures the program carries and writes them to resources/: the resistor
 // body and the twelve shaded band strips, as baseline JFIF files written with libjpeg;
 // the program icon (48 x 48, 256 colours), the three 32 x 32 menu pictures, the two

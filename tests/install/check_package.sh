@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the Debian package from a build, unpacks it into a fresh root (dpkg-deb -x) and
+# checks what an installed system relies on: the program folder with its libraries and
+# help document, the desktop entry naming that folder, the icon, the AppStream metainfo
+# (appstreamcli validate), the package's fields, and that the program's libraries
+# resolve inside the unpacked tree.
+#   check_package.sh <build-folder>
+set -euo pipefail
+build=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "package check: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$(ls "$work"/out/quarelon_*_amd64.deb 2>/dev/null | head -1)
+[ -f "$deb" ] || fail "no package made"
+dpkg-deb -x "$deb" "$work/root"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quarelon ] || fail "Package is '$(field Package)'"
+field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt widgets: $(field Depends)"
+field Depends | grep -q 'fonts-liberation' || fail "Depends lacks the fonts"
+
+dir=$work/root/usr/lib/quarelon
+for f in Quarelon_prg dll/Pomr.so dll/Ливенза.so doc/Кварелон.doc; do
+    [ -f "$dir/$f" ] || fail "no $f in the program folder"
+done
+entry=$work/root/usr/share/applications/quarelon.desktop
+[ -f "$entry" ] || fail "no desktop entry"
+grep -qx 'Exec=/usr/lib/quarelon/Quarelon_prg' "$entry" || fail "Exec is not /usr/lib/quarelon/Quarelon_prg"
+grep -qx 'Path=/usr/lib/quarelon' "$entry" || fail "Path is not /usr/lib/quarelon"
+desktop-file-validate "$entry" || fail "desktop entry does not validate"
+[ -f "$work/root/usr/share/icons/hicolor/48x48/apps/quarelon.png" ] || fail "no icon"
+metainfo=$work/root/usr/share/metainfo/org.example.Quarelon.metainfo.xml
+[ -f "$metainfo" ] || fail "no metainfo"
+appstreamcli validate --no-net "$metainfo" >"$work/validate.log" 2>&1 ||
+    { cat "$work/validate.log"; fail "metainfo does not validate"; }
+
+libs=$(ldd "$dir/Quarelon_prg")
+if grep -q 'not found' <<<"$libs"; then fail "unresolved: $(grep 'not found' <<<"$libs")"; fi
+for lib in Pomr.so Ливенза.so; do
+    grep -q "$lib => $dir/dll/$lib" <<<"$libs" || fail "$lib is not taken from the package's dll/"
+done
+echo "package check: passed ($(basename "$deb"))"
