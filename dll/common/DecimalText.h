@@ -39,13 +39,18 @@ inline int digitCount(std::uint64_t significand)
     return n;
 }
 
-// "<value> <unit>" (Windows-1251) of significand × 10^exponent ohms: the unit of
-// ColourCode's Units, up to Units[largest], that leaves a whole part from 1 where it
-// can; below 1 Ом in ohms. (4640, 0, 3) gives "4,64 кОм".
+// The step of ColourCode's Units (0 Ом .. 3 ГОм, at most `largest`) in which
+// significand × 10^exponent ohms has a whole part from 1 where it can; below 1 Ом, 0.
+inline int unitStep(std::uint64_t significand, int exponent, int largest)
+{
+    return std::clamp((digitCount(significand) - 1 + exponent) / 3, 0, largest);
+}
+
+// "<value> <unit>" (Windows-1251) of significand × 10^exponent ohms in that unit.
+// (4640, 0, 3) gives "4,64 кОм".
 inline std::string withUnit(std::uint64_t significand, int exponent, int largest)
 {
-    const int magnitude = digitCount(significand) - 1 + exponent;
-    const int step = std::clamp(magnitude / 3, 0, largest);
+    const int step = unitStep(significand, exponent, largest);
     return scaled(significand, exponent - 3 * step) + ' ' +
            colourcode::Units[std::size_t(step)].str();
 }
