@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 class DesktopShell : public Shell {
@@ -39,20 +41,28 @@ public:
 
     int showModal(QDialog& dialog) override { return dialog.exec(); }
 
-    QString saveFileName(QWidget* parent, const QString& folder, const QString& fileName,
-                         const QString& filter, const QString& defaultSuffix) override
+    SaveChoice saveFileName(QWidget* parent, const QString& folder, const QString& fileName,
+                            const QStringList& filters) override
     {
         QFileDialog dialog(parent);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setNameFilter(filter);
-        dialog.setDefaultSuffix(defaultSuffix);
+        dialog.setNameFilters(filters);
+        const auto suffixOf = [](const QString& filter) {
+            return filter.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0);
+        };
+        dialog.setDefaultSuffix(suffixOf(filters.value(0)));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString& filter) {
+                             dialog.setDefaultSuffix(suffixOf(filter));
+                         });
         dialog.setDirectory(folder);
         dialog.selectFile(fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
-        return dialog.selectedFiles().constFirst();
+        return {dialog.selectedFiles().constFirst(),
+                int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
     }
 
     bool copyImage(const QImage& image) override
@@ -63,6 +73,16 @@ public:
         clipboard->setImage(image);
         const QMimeData* data = clipboard->mimeData();
         return data && data->hasImage();
+    }
+
+    bool copyText(const QString& text) override
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard)
+            return false;
+        clipboard->setText(text);
+        const QMimeData* data = clipboard->mimeData();
+        return data && data->hasText() && data->text() == text;
     }
 };
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QImage;
@@ -28,15 +29,22 @@ public:
     // Shows the window modally and returns its result.
     virtual int showModal(QDialog& dialog) = 0;
 
-    // A save dialog for one kind of file, opened in `folder` with `fileName` proposed,
-    // with no question before replacing a file. The chosen path, or an empty text when
-    // the user cancels.
-    virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& fileName,
-                                 const QString& filter, const QString& defaultSuffix) = 0;
+    // What the user chose in the save dialog: the path (empty when cancelled) and the
+    // index of the kind of file.
+    struct SaveChoice {
+        QString path;
+        int filter = 0;
+    };
+    // A save dialog for the kinds of file in `filters` ("Bitmaps (*.bmp)"), the first
+    // chosen at the start, opened in `folder` with `fileName` proposed, with no question
+    // before replacing a file; a name typed without a suffix gets the chosen kind's.
+    virtual SaveChoice saveFileName(QWidget* parent, const QString& folder, const QString& fileName,
+                                    const QStringList& filters) = 0;
 
-    // Puts a copy of the picture on the clipboard; false when the clipboard did not
-    // take it.
+    // Puts a copy of the picture, or of the text, on the clipboard; false when the
+    // clipboard did not take it.
     virtual bool copyImage(const QImage& image) = 0;
+    virtual bool copyText(const QString& text) = 0;
 
     static Shell& instance();
     // Replaces the shell in use; nullptr brings back the desktop's own.

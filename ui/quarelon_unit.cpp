@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "BandDecoding.h"
+#include "BandReading.h"
 #include "ControlColorLines.h"
 #include "Cp1251.h"
 #include "JpegResource.h"
@@ -188,6 +189,7 @@ void TForm1::wireEvents()
     connect(ui->N5, &QMenu::aboutToShow, this, &TForm1::dressFileMenu);
     connect(ui->N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(ui->N7, &QAction::triggered, this, &TForm1::CopyClick);
+    connect(ui->N12, &QAction::triggered, this, &TForm1::CopyTextClick);
     connect(ui->N9, &QAction::triggered, this, &TForm1::N9Click);
     connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
     connect(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -271,15 +273,27 @@ void TForm1::SavePicture()
     name.replace(QLatin1Char('/'), QLatin1Char('_')); // a file name holds no separator
     const QString folder = AppDir + PictureFolder;
     CapturePanel();
-    const QString chosen =
-        Shell::instance().saveFileName(this, QDir(folder).exists() ? folder : AppDir, name,
-                                       QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("bmp"));
-    if (chosen.isEmpty())
+    // The kinds of file offered, Windows bitmaps first, and what each is written as.
+    struct Kind {
+        QString filter;
+        QString suffix;
+        const char* format;
+    };
+    const Kind kinds[] = {{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("bmp"), "BMP"},
+                          {QStringLiteral("PNG (*.png)"), QStringLiteral("png"), "PNG"}};
+    QStringList filters;
+    for (const Kind& kind : kinds)
+        filters << kind.filter;
+    const Shell::SaveChoice chosen = Shell::instance().saveFileName(
+        this, QDir(folder).exists() ? folder : AppDir, name, filters);
+    if (chosen.path.isEmpty())
         return;
-    writeBitmap(QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".bmp") : chosen);
+    const Kind& kind = kinds[chosen.filter == 1 ? 1 : 0];
+    const bool bare = QFileInfo(chosen.path).suffix().isEmpty();
+    writePicture(bare ? chosen.path + QLatin1Char('.') + kind.suffix : chosen.path, kind.format);
 }
 
-void TForm1::writeBitmap(const QString& path)
+void TForm1::writePicture(const QString& path, const char* format)
 {
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     QFile file(path);
@@ -287,7 +301,7 @@ void TForm1::writeBitmap(const QString& path)
         showError(QStringLiteral("Cannot create file \"%1\". %2").arg(shown, file.errorString()));
         return;
     }
-    if (!PanelBitmap.save(&file, "BMP")) {
+    if (!PanelBitmap.save(&file, format)) {
         const QString reason = file.errorString();
         file.remove();
         showError(QStringLiteral("Cannot write file \"%1\". %2").arg(shown, reason));
@@ -368,6 +382,33 @@ void TForm1::ShowColLines()
         else
             bandImage(k)->setPixmap(picture);
     }
+    showReading();
+}
+
+// The reading help follows the bands shown and their layout: the info line, the name
+// of each band, and whether the result can be copied as text.
+void TForm1::showReading()
+{
+    const BandSet& bands = converter_.bands();
+    ui->Label18->setText(fromCp(BandReading::infoLine(bands)));
+    for (int k = 1; k <= 6; ++k) {
+        const QString hint = QString::fromStdString(BandReading::bandHint(bands, k));
+        bandImage(k)->setToolTip(hint);
+        bandImage(k)->setAccessibleName(hint);
+    }
+    ui->N12->setEnabled(BandReading::complete(bands));
+}
+
+// The result as one line of text: the nominal caption, the colour words and the info line.
+void TForm1::CopyTextClick()
+{
+    const BandSet& bands = converter_.bands();
+    if (!BandReading::complete(bands))
+        return;
+    const std::string text =
+        BandReading::resultText(toCp(ui->Label10->text()), bands, BandReading::infoLine(bands));
+    if (!Shell::instance().copyText(fromCp(text)))
+        showError(QStringLiteral("Cannot open clipboard"));
 }
 
 void TForm1::N11Click()
@@ -375,7 +416,9 @@ void TForm1::N11Click()
     if (!ui->N11->isChecked())
         return; // the marked item was chosen again: it lost its mark, nothing else
     converter_.bands().setLayout(Layout::Four);
-    ui->rb1->setChecked(true); // runs rb1Click only when rb1 was not chosen
+    ui->rb1->setChecked(true);
+    showReading(); // the bands shown, if they stay, are read in four bands now // runs rb1Click
+                   // only when rb1 was not chosen
     ui->mm1->clear();
     showCoveringPanels(false);
 }

@@ -75,7 +75,7 @@ private:
     void LoadColPictures();
     void CapturePanel();
     void SavePicture();
-    void writeBitmap(const QString& path);
+    void writePicture(const QString& path, const char* format);
     void putOnClipboard(const QImage& picture);
     void applyFonts();
     void dressFileMenu();
@@ -94,6 +94,7 @@ private:
     void refillBandLists(const QStringList& third, const QStringList& fourth);
     void showCoveringPanels(bool shown);
     void redrawBands();
+    void showReading();
 
     // Nominal to colours.
     void ed1KeyPress(QChar& key);
@@ -115,6 +116,7 @@ private:
     void Image3Click();
     void N6Click();
     void CopyClick();
+    void CopyTextClick();
     void N9Click();
     void N1Click();
     void N3Click();

@@ -34,12 +34,12 @@ public:
         dialog.close();
         return dialog.result();
     }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&,
-                         const QString&) override
+    SaveChoice saveFileName(QWidget*, const QString&, const QString&, const QStringList&) override
     {
-        return savePath_;
+        return {savePath_, 0};
     }
     bool copyImage(const QImage& image) override { return !image.isNull(); }
+    bool copyText(const QString& text) override { return !text.isEmpty(); }
 
 private:
     QString savePath_;

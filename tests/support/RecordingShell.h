@@ -34,11 +34,11 @@ public:
         return dialog.result();
     }
 
-    QString saveFileName(QWidget*, const QString& folder, const QString& fileName,
-                         const QString& filter, const QString& defaultSuffix) override
+    SaveChoice saveFileName(QWidget*, const QString& folder, const QString& fileName,
+                            const QStringList& filters) override
     {
-        saves.push_back({folder, fileName, filter, defaultSuffix});
-        return saveAnswer;
+        saves.push_back({folder, fileName, filters});
+        return {saveAnswer, saveFilter};
     }
 
     bool copyImage(const QImage& image) override
@@ -46,6 +46,14 @@ public:
         if (!clipboardWorks)
             return false;
         clipboard = image;
+        return true;
+    }
+
+    bool copyText(const QString& text) override
+    {
+        if (!clipboardWorks)
+            return false;
+        clipboardText = text;
         return true;
     }
 
@@ -57,8 +65,7 @@ public:
     struct Save {
         QString folder;
         QString fileName;
-        QString filter;
-        QString defaultSuffix;
+        QStringList filters;
     };
 
     QStringList opened;
@@ -68,6 +75,8 @@ public:
     std::function<void(QDialog&)> onModal; // runs while the "window" is up
     QList<Save> saves;
     QString saveAnswer; // empty: the user cancels
+    int saveFilter = 0; // the kind of file chosen
     QImage clipboard;
+    QString clipboardText;
     bool clipboardWorks = true;
 };

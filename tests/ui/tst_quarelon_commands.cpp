@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -112,8 +113,8 @@ void TestQuarelonCommands::proposedName()
 
     QCOMPARE(shell->saves.size(), 1);
     QCOMPARE(shell->saves[0].fileName, name);
-    QCOMPARE(shell->saves[0].filter, QStringLiteral("Bitmaps (*.bmp)"));
-    QCOMPARE(shell->saves[0].defaultSuffix, QStringLiteral("bmp"));
+    // Windows bitmaps first, chosen at the start; PNG after them.
+    QCOMPARE(shell->saves[0].filters, QStringList({"Bitmaps (*.bmp)", "PNG (*.png)"}));
 }
 
 void TestQuarelonCommands::proposedFolderOnlyWhenItExists()
@@ -137,21 +138,27 @@ void TestQuarelonCommands::cancelWritesNothing()
 
 void TestQuarelonCommands::savedPictureReadsBack_data()
 {
+    QTest::addColumn<int>("filter"); // 0 Bitmaps, 1 PNG
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
 
-    QTest::newRow("name with its suffix") << "picture.bmp"
-                                          << "picture.bmp";
-    QTest::newRow("name without a suffix gets .bmp") << "picture"
-                                                     << "picture.bmp";
-    QTest::newRow("another suffix is kept") << "picture.img"
-                                            << "picture.img";
+    // clang-format off
+    QTest::newRow("bitmap: name with its suffix")        << 0 << "picture.bmp" << "picture.bmp" << QByteArray("BMP");
+    QTest::newRow("bitmap: name without a suffix")       << 0 << "picture"     << "picture.bmp" << QByteArray("BMP");
+    QTest::newRow("bitmap: another suffix is kept")      << 0 << "picture.img" << "picture.img" << QByteArray("BMP");
+    QTest::newRow("PNG: name with its suffix")           << 1 << "picture.png" << "picture.png" << QByteArray("PNG");
+    QTest::newRow("PNG: name without a suffix")          << 1 << "picture"     << "picture.png" << QByteArray("PNG");
+    QTest::newRow("PNG: the format follows the filter")  << 1 << "picture.bmp" << "picture.bmp" << QByteArray("PNG");
+    // clang-format on
 }
 
 void TestQuarelonCommands::savedPictureReadsBack()
 {
+    QFETCH(int, filter);
     QFETCH(QString, chosen);
     QFETCH(QString, written);
+    QFETCH(QByteArray, format);
 
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -163,14 +170,16 @@ void TestQuarelonCommands::savedPictureReadsBack()
     old.close();
 
     shell->saveAnswer = form->appDir() + chosen;
+    shell->saveFilter = filter;
     get<QAction>("N9")->trigger();
 
     QVERIFY(shell->messages.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.peek(2), QByteArray("BM")); // replaced without a question
-    QImage saved;
-    QVERIFY(saved.load(&file, "BMP"));
+    // Replaced without a question, in the format of the chosen kind of file.
+    QImageReader reader(&file);
+    QCOMPARE(reader.format(), format.toLower());
+    const QImage saved = reader.read();
     QCOMPARE(saved.size(), QSize(632, 120));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form->panelBitmap());
 }

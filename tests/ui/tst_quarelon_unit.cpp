@@ -221,6 +221,7 @@ void TestQuarelonUnit::placement_data()
         {"Panel2", "centralwidget", {0, 57, 632, 88}},
         {"Panel6", "Panel2", {1, 1, 630, 86}},
         {"Panel3", "centralwidget", {0, 145, 632, 120}},
+        {"Label18", "centralwidget", {8, 268, 616, 17}},
         {"Panel4", "centralwidget", {0, 288, 632, 73}},
         {"Panel5", "Panel4", {1, 25, 630, 47}},
         {"rb1", "Panel1", {8, 32, 73, 17}},
