@@ -71,6 +71,7 @@ void session(TForm1& form)
     ed1->setText(QStringLiteral("-"));                // the error box
     press(ed1, Qt::Key_Return, QStringLiteral("\r"));
     windowChild<QAction>(form, "N7")->trigger();
+    windowChild<QAction>(form, "N12")->trigger();
     windowChild<QAction>(form, "N9")->trigger();
     windowChild<QAction>(form, "N6")->trigger();
 

@@ -4,6 +4,7 @@
 // only where a user could reach them, from a fixed seed. After every action exactly
 // one layout flag is set and every band image shows its slot's picture or nothing.
 #include "Application.h"
+#include "BandReading.h"
 #include "ControlColorLines.h"
 #include "RecordingShell.h"
 #include "WindowChild.h"
@@ -109,9 +110,10 @@ QString TestQuarelonStress::act()
         QMetaObject::invokeMethod(form->timer(), "timeout");
         return QStringLiteral("tick");
     }
-    static const char* const commands[] = {"N6", "N7", "N9", "N1", "N3"};
-    const char* name = commands[pick(5)];
+    static const char* const commands[] = {"N6", "N7", "N12", "N9", "N1", "N3"};
+    const char* name = commands[pick(6)];
     shell->saveAnswer = pick(2) ? savePath : QString();
+    shell->saveFilter = pick(2);
     get<QAction>(name)->trigger();
     return QString::fromLatin1(name);
 }
@@ -125,6 +127,12 @@ QString TestQuarelonStress::invariantBroken() const
             .arg(bands.Lines4)
             .arg(bands.Lines5)
             .arg(bands.Lines6);
+    const bool complete = BandReading::complete(bands);
+    if (get<QAction>("N12")->isEnabled() != complete)
+        return QStringLiteral("copying as text is %1 for a set that is %2")
+            .arg(complete ? "off" : "on", complete ? "complete" : "incomplete");
+    if (!complete && !get<QLabel>("Label18")->text().isEmpty())
+        return QStringLiteral("an info line for an incomplete set");
     for (int k = 1; k <= 6; ++k) {
         const int index = ControlColorLines::FindColIndex(bands.slot(k).view());
         const QPixmap shown = get<QLabel>(qPrintable(QStringLiteral("clLine%1").arg(k)))->pixmap();
