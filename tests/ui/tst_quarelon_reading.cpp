@@ -64,11 +64,7 @@ void TestQuarelonReading::cleanup()
 
 void TestQuarelonReading::choose(const char* list, const QString& item)
 {
-    auto* box = get<QComboBox>(list);
-    const int index = box->findText(item);
-    QVERIFY2(index >= 0, qPrintable(item));
-    box->setCurrentIndex(index);
-    emit box->activated(index);
+    chooseItem(*form, list, item);
 }
 
 void TestQuarelonReading::enterNominal(const QString& nominal, const QString& tolerance)

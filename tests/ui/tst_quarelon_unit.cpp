@@ -126,11 +126,7 @@ void TestQuarelonUnit::enterNominal(const QString& nominal)
 // A user's choice: the list shows the item and reports it as chosen.
 void TestQuarelonUnit::choose(const char* list, const QString& item)
 {
-    auto* box = get<QComboBox>(list);
-    const int index = box->findText(item);
-    QVERIFY2(index >= 0, qPrintable(item));
-    box->setCurrentIndex(index);
-    emit box->activated(index);
+    chooseItem(*form, list, item);
 }
 
 // The ColorIndex each band image shows, found by its picture; 0 for none, -1 for a
