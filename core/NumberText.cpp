@@ -15,7 +15,7 @@ namespace numbertext {
 
 namespace {
 
-bool isDigit(char c)
+bool isDecimalDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -29,7 +29,7 @@ std::size_t skipBlanks(std::string_view s, std::size_t i)
 
 std::size_t skipDigits(std::string_view s, std::size_t i, std::string& out)
 {
-    while (i < s.size() && isDigit(s[i]))
+    while (i < s.size() && isDecimalDigit(s[i]))
         out.push_back(s[i++]);
     return i;
 }
@@ -131,7 +131,7 @@ std::string formatFloat(double value)
     const std::size_t e = sci.find('e');
     std::string digits;
     for (std::size_t i = 0; i < e; ++i) {
-        if (isDigit(sci[i]))
+        if (isDecimalDigit(sci[i]))
             digits.push_back(sci[i]);
     }
     while (digits.size() > 1 && digits.back() == '0')
