@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The look-ups are small constant tables scanned in order; NomToPic follows the
 // steps a user sees: read and scale, range check, series look-up, digits, captions,
-// layout, multiplier, band colours, pictures, service lines.
+// layout, multiplier, band colours, service lines; the window shows what comes back.
 #include "NomToPicUnit.h"
 
 #include "ColorTables.h"

@@ -416,9 +416,8 @@ void TForm1::N11Click()
     if (!ui->N11->isChecked())
         return; // the marked item was chosen again: it lost its mark, nothing else
     converter_.bands().setLayout(Layout::Four);
-    ui->rb1->setChecked(true);
-    showReading(); // the bands shown, if they stay, are read in four bands now // runs rb1Click
-                   // only when rb1 was not chosen
+    ui->rb1->setChecked(true); // runs rb1Click only when rb1 was not chosen
+    showReading();             // bands that stay are read in four bands now
     ui->mm1->clear();
     showCoveringPanels(false);
 }
