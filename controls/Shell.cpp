@@ -67,22 +67,26 @@ public:
 
     bool copyImage(const QImage& image) override
     {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        if (!clipboard)
-            return false;
-        clipboard->setImage(image);
-        const QMimeData* data = clipboard->mimeData();
-        return data && data->hasImage();
+        return toClipboard([&image](QClipboard* c) { c->setImage(image); },
+                           [](const QMimeData* data) { return data->hasImage(); });
     }
 
     bool copyText(const QString& text) override
     {
+        return toClipboard([&text](QClipboard* c) { c->setText(text); },
+                           [&text](const QMimeData* data) { return data->text() == text; });
+    }
+
+private:
+    // Puts something on the clipboard and tells whether the clipboard now holds it.
+    template <typename Put, typename Holds> static bool toClipboard(Put put, Holds holds)
+    {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard)
             return false;
-        clipboard->setText(text);
+        put(clipboard);
         const QMimeData* data = clipboard->mimeData();
-        return data && data->hasText() && data->text() == text;
+        return data && holds(data);
     }
 };
 

@@ -48,6 +48,8 @@ template <std::size_t N> QStringList itemList(const std::array<std::string_view,
 }
 
 const QString ColourPrompt = QStringLiteral("Введите цвет");
+// What the error box says when the clipboard does not take a picture or a text.
+const QString ClipboardRefused = QStringLiteral("Cannot open clipboard");
 const QString NominalModeText = QStringLiteral("Определение вида резистора");
 // The marquee's caption: the word begins with the Latin capital C.
 const QString MarqueeCaption = QStringLiteral("Cтарый добрый \"Радио\" !          ");
@@ -333,7 +335,7 @@ void TForm1::N6Click()
 void TForm1::putOnClipboard(const QImage& picture)
 {
     if (!Shell::instance().copyImage(picture))
-        showError(QStringLiteral("Cannot open clipboard"));
+        showError(ClipboardRefused);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -408,7 +410,7 @@ void TForm1::CopyTextClick()
     const std::string text =
         BandReading::resultText(toCp(ui->Label10->text()), bands, BandReading::infoLine(bands));
     if (!Shell::instance().copyText(fromCp(text)))
-        showError(QStringLiteral("Cannot open clipboard"));
+        showError(ClipboardRefused);
 }
 
 void TForm1::N11Click()
