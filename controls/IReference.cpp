@@ -53,16 +53,13 @@ void TIReference::Click()
 void TIReference::mousePressEvent(QMouseEvent* event)
 {
     QLabel::mousePressEvent(event);
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
 }
 
 void TIReference::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
+    if (click_.release(event, rect()))
         Click();
 }
 

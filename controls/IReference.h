@@ -5,6 +5,8 @@
 // over it and blue again when the pointer leaves.
 #pragma once
 
+#include "LeftClick.h"
+
 #include <QLabel>
 
 class TIReference : public QLabel {
@@ -43,5 +45,5 @@ private:
     QString FAddres;
     quint8 FAddresLen = 0;
     quint8 FAtPos = 0;
-    bool pressed_ = false;
+    LeftClick click_;
 };

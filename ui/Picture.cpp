@@ -23,15 +23,13 @@ void TImage::paintEvent(QPaintEvent* event)
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
     QLabel::mousePressEvent(event);
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = click_.release(event, rect());
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();

@@ -6,6 +6,8 @@
 // inside it is reported by clicked().
 #pragma once
 
+#include "LeftClick.h"
+
 #include <QLabel>
 
 class TImage : public QLabel {
@@ -23,5 +25,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    LeftClick click_;
 };

@@ -15,9 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
@@ -222,9 +219,7 @@ void TForm1::FormCreate()
     LoadColPictures();
     ui->mm1->clear();
     converter_.bands().setLayout(Layout::Four);
-    // PanelBitmap has the panel's size from the start; every command that uses it
-    // captures the panel into it first, so nothing is drawn for it before the window.
-    PanelBitmap = QImage(ui->Panel3->size(), QImage::Format_RGB32);
+    export_ = std::make_unique<PictureExport>(this, ui->Panel3);
     showCoveringPanels(false);
     ui->ResPic->trigger(); // as the user would: the mark first, then ResPicClick
 }
@@ -244,97 +239,31 @@ void TForm1::LoadColPictures()
 
 // --- picture export ---------------------------------------------------------------
 
-// The panel draws itself one pixel per pixel of its layout, so the picture is the
-// panel's size on a screen of any scale.
-void TForm1::CapturePanel()
-{
-    QImage picture(ui->Panel3->size(), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(1);
-    ui->Panel3->render(&picture);
-    PanelBitmap = picture;
-}
-
 void TForm1::CopyClick()
 {
-    CapturePanel();
-    putOnClipboard(PanelBitmap);
+    if (!export_->copyPanel())
+        showError(ClipboardRefused);
 }
 
 void TForm1::N9Click()
 {
-    SavePicture();
+    export_->savePanel(AppDir, proposedPictureName());
 }
 
 // The name proposed is the nominal caption, cut to 32 characters, and by two more
-// while six bands are chosen; it goes into the pictures folder when there is one.
-void TForm1::SavePicture()
+// while six bands are chosen.
+QString TForm1::proposedPictureName() const
 {
     QString name = ui->Label10->text().left(32);
     if (ui->rb3->isChecked() && name.size() >= 2)
         name.chop(2);
     name.replace(QLatin1Char('/'), QLatin1Char('_')); // a file name holds no separator
-    const QString folder = AppDir + PictureFolder;
-    CapturePanel();
-    // The kinds of file offered, Windows bitmaps first, and what each is written as.
-    struct Kind {
-        QString filter;
-        QString suffix;
-        const char* format;
-    };
-    const Kind kinds[] = {{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("bmp"), "BMP"},
-                          {QStringLiteral("PNG (*.png)"), QStringLiteral("png"), "PNG"}};
-    QStringList filters;
-    for (const Kind& kind : kinds)
-        filters << kind.filter;
-    const Shell::SaveChoice chosen = Shell::instance().saveFileName(
-        this, QDir(folder).exists() ? folder : AppDir, name, filters);
-    if (chosen.path.isEmpty())
-        return;
-    const Kind& kind = kinds[chosen.filter == 1 ? 1 : 0];
-    const bool bare = QFileInfo(chosen.path).suffix().isEmpty();
-    writePicture(bare ? chosen.path + QLatin1Char('.') + kind.suffix : chosen.path, kind.format);
+    return name;
 }
 
-void TForm1::writePicture(const QString& path, const char* format)
-{
-    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        showError(QStringLiteral("Cannot create file \"%1\". %2").arg(shown, file.errorString()));
-        return;
-    }
-    if (!PanelBitmap.save(&file, format)) {
-        const QString reason = file.errorString();
-        file.remove();
-        showError(QStringLiteral("Cannot write file \"%1\". %2").arg(shown, reason));
-    }
-}
-
-// The whole window with its frame: on X11 the screen's pixels of the frame rectangle;
-// where the desktop lets no program read them, the window with its menu bar.
 void TForm1::N6Click()
 {
-    // Chosen from the menu, the drop-down has just closed and the window beneath it is
-    // not drawn again yet: close whatever is still open, and let the window draw itself
-    // now, before its pixels are read.
-    while (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-    repaint();
-    QImage picture;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const QRect frame = frameGeometry();
-        if (QScreen* s = screen())
-            picture =
-                s->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
-    }
-    if (picture.isNull())
-        picture = grab().toImage();
-    putOnClipboard(picture);
-}
-
-void TForm1::putOnClipboard(const QImage& picture)
-{
-    if (!Shell::instance().copyImage(picture))
+    if (!export_->copyWindow())
         showError(ClipboardRefused);
 }
 
@@ -349,7 +278,7 @@ void TForm1::FormClose()
     for (int index = 1; index <= ColorCount; ++index)
         ColPictures[size_t(index)] = QPixmap();
     BodyPicture = QPixmap();
-    PanelBitmap = QImage();
+    export_->release();
 }
 
 // --- modes and band counts -------------------------------------------------------
@@ -621,7 +550,6 @@ void TForm1::vivod(const NominalText& answer)
 
 // --- links, timer and menu commands ----------------------------------------------
 
-const QString TForm1::PictureFolder = QStringLiteral("папка для картинок резисторов/");
 const QString TForm1::HelpDocument = QStringLiteral("doc/Кварелон.doc");
 
 // The marquee: the caption turns left by one character, so the text runs through

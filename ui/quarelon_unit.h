@@ -5,12 +5,14 @@
 // them); the drawn resistor, the result memo and the menus are common to both. The
 // window reads its controls once into the engine's input, and shows the engine's
 // result in one place; it turns the engine's Windows-1251 texts into Qt's and back.
+// What leaves the window as a picture is PictureExport's job.
 #pragma once
 
 #include "BandDecoding.h"
 #include "BandSet.h"
 #include "ColorTables.h"
 #include "NomToPicUnit.h"
+#include "PictureExport.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -44,7 +46,7 @@ public:
     }
 
     // The folder under AppDir proposed for saved pictures.
-    static const QString PictureFolder;
+    inline static const QString& PictureFolder = PictureExport::PictureFolder;
     // The help document under AppDir.
     static const QString HelpDocument;
 
@@ -62,7 +64,7 @@ public:
     const QString& appDir() const { return AppDir; }
     const QPixmap& colPicture(int colorIndex) const { return ColPictures[size_t(colorIndex)]; }
     const QPixmap& bodyPicture() const { return BodyPicture; }
-    const QImage& panelBitmap() const { return PanelBitmap; }
+    const QImage& panelBitmap() const { return export_->panelPicture(); }
     QTimer* timer() const { return Timer1; }
 
 protected:
@@ -73,10 +75,7 @@ private:
     void FormCreate();
     void FormClose();
     void LoadColPictures();
-    void CapturePanel();
-    void SavePicture();
-    void writePicture(const QString& path, const char* format);
-    void putOnClipboard(const QImage& picture);
+    QString proposedPictureName() const;
     void applyFonts();
     void dressFileMenu();
     void wireEvents();
@@ -135,7 +134,7 @@ private:
     std::function<QDialog*(QWidget*)> makeAboutForm;
     QDialog* AboutForm = nullptr;
 
-    QImage PanelBitmap;
+    std::unique_ptr<PictureExport> export_; // holds the panel's last capture
     QString AppDir;
     std::array<QPixmap, ColorCount + 1> ColPictures; // entry 0 stays absent
     QPixmap BodyPicture;

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PictureExport: takes pictures out of the main window. The resistor panel is captured
+// one pixel per pixel of its layout and goes to the clipboard or, through the save
+// dialog, to a bitmap or PNG file; the whole window with its frame goes to the
+// clipboard. Everything reaches the desktop through the seam (Shell). The window owns
+// one and keeps the last capture of the panel in it.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+class PictureExport {
+public:
+    // `window` is the main window, parent of the dialog and the boxes; `panel` the
+    // resistor panel whose picture is exported.
+    PictureExport(QWidget* window, QWidget* panel);
+
+    // The last capture of the panel; of the panel's size from the start.
+    const QImage& panelPicture() const { return panelPicture_; }
+    // Frees the capture when the window closes.
+    void release() { panelPicture_ = QImage(); }
+
+    // The panel, or the whole window, to the clipboard; false when the clipboard
+    // did not take it.
+    bool copyPanel();
+    bool copyWindow();
+
+    // The panel saved to a file the user chooses, `proposedName` proposed in the
+    // pictures folder under `baseFolder` when there is one, else in `baseFolder`.
+    void savePanel(const QString& baseFolder, const QString& proposedName);
+
+    // The folder under the base folder proposed for saved pictures.
+    static const QString PictureFolder;
+
+private:
+    void capturePanel();
+    void writePicture(const QString& path, const char* format);
+    void showError(const QString& text);
+
+    QWidget* window_;
+    QWidget* panel_;
+    QImage panelPicture_;
+};
