@@ -81,8 +81,11 @@ QChar TOnlyDigitLbEdit::filter(QChar key) const
         return key;
     if (key == QLatin1Char('-'))
         return text().isEmpty() ? key : QChar();
-    if (key == QLatin1Char(numbertext::DecimalSeparator))
-        return text().contains(key) ? QChar() : key;
+    // A full stop, from the main keyboard or the keypad, is the decimal separator too:
+    // it becomes the comma that the number text holds.
+    const QChar separator = QLatin1Char(numbertext::DecimalSeparator);
+    if (key == separator || key == QLatin1Char('.'))
+        return text().contains(separator) ? QChar() : separator;
     return QChar();
 }
 

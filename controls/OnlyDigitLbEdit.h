@@ -2,7 +2,8 @@
 // TOnlyDigitLbEdit: a single-line edit with its caption label above it (EditLabel)
 // that lets through, one after another as they are typed or committed by an input
 // method, only the characters of a decimal number: digits, backspace and Enter
-// always; a minus only into an empty text; the comma only when the text has none.
+// always; a minus only into an empty text; the comma only when the text has none, and a
+// full stop (main keyboard or keypad) as that comma.
 // Every such character then reaches the owner's KeyPress notification as the filter
 // left it (null for a swallowed one), which may change it; a character that is null
 // afterwards never reaches the edit. Keys that type no character (arrows, Home,

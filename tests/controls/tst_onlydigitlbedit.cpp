@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TOnlyDigitLbEdit: typed key sequences and the text they leave, the owner's
+// TOnlyDigitLbEdit: typed key sequences and the text they leave (the full stop of the
+// main keyboard and of the keypad among them), the owner's
 // notification for passed and swallowed keys, window shortcuts that must get past
 // the edit, Number read and write, and the caption label above the edit.
 #include "OnlyDigitLbEdit.h"
@@ -36,6 +37,8 @@ class TestOnlyDigitLbEdit : public QObject {
 private slots:
     void typing_data();
     void typing();
+    void typedPointIsTheDecimalComma_data();
+    void typedPointIsTheDecimalComma();
     void ownerSeesEveryCharacterAsTheFilterLeftIt();
     void ownerMayChangeOrSwallowACharacter();
     void severalCharactersOfOneEvent_data();
@@ -75,8 +78,8 @@ void TestOnlyDigitLbEdit::typing_data()
                                                                   << "1,5";
     QTest::newRow("lone comma") << "" << 0 << ","
                                 << ",";
-    QTest::newRow("letters blanks plus and point swallowed") << "1" << 1 << "a+ e.EжЖё"
-                                                             << "1";
+    QTest::newRow("letters blanks and plus swallowed") << "1" << 1 << "a+ eEжЖё"
+                                                       << "1";
     QTest::newRow("digit replaces a selection") << "123" << -1 << "7"
                                                 << "7";
 }
@@ -95,6 +98,51 @@ void TestOnlyDigitLbEdit::typing()
         edit.setCursorPosition(caret);
     type(&edit, typed);
     QCOMPARE(edit.text(), result);
+}
+
+// Keys as a user presses them: "." is the full stop of the main keyboard, "K" the
+// keypad's decimal key (a full stop with the keypad modifier), the others type
+// themselves. The owner's notification hears the comma in the point's place.
+void TestOnlyDigitLbEdit::typedPointIsTheDecimalComma_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QList<ushort>>("seen");
+
+    // clang-format off
+    QTest::newRow("4.7 reads 4,7")                     << ""    << "4.7" << "4,7"  << QList<ushort>{'4', ',', '7'};
+    QTest::newRow("keypad: 4.7 reads 4,7")             << ""    << "4K7" << "4,7"  << QList<ushort>{'4', ',', '7'};
+    QTest::newRow("point after a comma swallowed")     << "1,5" << "."   << "1,5"  << QList<ushort>{0};
+    QTest::newRow("keypad point after a comma")        << "1,5" << "K"   << "1,5"  << QList<ushort>{0};
+    QTest::newRow("second point swallowed")            << "1"   << ".5." << "1,5"  << QList<ushort>{',', '5', 0};
+    QTest::newRow("comma after a point swallowed")     << "1"   << ".,"  << "1,"   << QList<ushort>{',', 0};
+    QTest::newRow("point after a minus")               << ""    << "-.5" << "-,5"  << QList<ushort>{'-', ',', '5'};
+    QTest::newRow("keypad point after a minus")        << ""    << "-K5" << "-,5"  << QList<ushort>{'-', ',', '5'};
+    QTest::newRow("point into an empty field")         << ""    << "."   << ","    << QList<ushort>{','};
+    // clang-format on
+}
+
+void TestOnlyDigitLbEdit::typedPointIsTheDecimalComma()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    QFETCH(QList<ushort>, seen);
+
+    TOnlyDigitLbEdit edit;
+    edit.setText(start);
+    edit.setCursorPosition(int(start.size()));
+    QList<ushort> heard;
+    connect(&edit, &TOnlyDigitLbEdit::KeyPress, &edit, [&](QChar& key) { heard << key.unicode(); });
+    for (const QChar c : keys) {
+        if (c == QLatin1Char('K'))
+            QTest::keyClick(&edit, Qt::Key_Period, Qt::KeypadModifier);
+        else
+            QTest::keyClick(&edit, c.toLatin1());
+    }
+    QCOMPARE(edit.text(), result);
+    QCOMPARE(heard, seen);
 }
 
 void TestOnlyDigitLbEdit::ownerSeesEveryCharacterAsTheFilterLeftIt()
