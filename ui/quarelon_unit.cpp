@@ -193,6 +193,14 @@ void TForm1::wireEvents()
     connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
     connect(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(ui->N8, &QAction::triggered, this, &TForm1::N8Click);
+
+    // F10 opens the first menu, as on other Linux desktops; the arrows then move
+    // through the menus as the menu bar has them do.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this,
+            [this] { ui->MainMenu1->setActiveAction(ui->N5->menuAction()); });
 }
 
 // --- creation and closing --------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -68,6 +69,7 @@ private slots:
     void windowShortcutsReachTheMenu();
     void exitReleasesThePictures();
     void fileMenuShowsItsPicturesAt32Pixels();
+    void f10OpensTheFileMenuAndArrowsMove();
 
 private:
     template <typename T> T* get(const char* name) const { return windowChild<T>(*form, name); }
@@ -705,6 +707,25 @@ void TestQuarelonUnit::fileMenuShowsItsPicturesAt32Pixels()
     QVERIFY(get<QAction>("N8")->icon().isNull());
     QCOMPARE(fileMenu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, fileMenu), 32);
     fileMenu->close();
+}
+
+void TestQuarelonUnit::f10OpensTheFileMenuAndArrowsMove()
+{
+    showActive();
+    auto* fileMenu = get<QMenu>("N5");
+    QTest::keyClick(get<QWidget>("ed1"), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), fileMenu);
+    QCOMPARE(fileMenu->activeAction(), nullptr); // nothing runs until a choice
+
+    // Down chooses the first item; Right goes on to the next menu of the bar.
+    QTest::keyClick(fileMenu, Qt::Key_Down);
+    QCOMPARE(fileMenu->activeAction(), get<QAction>("N6"));
+    QTest::keyClick(fileMenu, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form->menuBar()->actions().at(1)->menu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(shell->messages.isEmpty() && shell->opened.isEmpty());
 }
 
 QTEST_MAIN(TestQuarelonUnit)

@@ -2,7 +2,8 @@
 // The window copy on a real X screen, where it reads the screen's pixels: chosen with
 // the mouse from the "Файл" menu, it shows the window as it stands, without the
 // drop-down menu that was open over it a moment before, the same picture as the
-// shortcut gives.
+// shortcut gives. And what the window asks of the window manager: no maximise button
+// nor action, and one size only.
 #include "Application.h"
 #include "RecordingShell.h"
 #include "WindowChild.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,6 +24,7 @@ class TestQuarelonOnScreen : public QObject {
 private slots:
     void initTestCase();
     void windowCopyFromTheMenuShowsNoMenu();
+    void windowManagerIsAskedForNoMaximise();
 };
 
 void TestQuarelonOnScreen::initTestCase()
@@ -57,6 +61,50 @@ void TestQuarelonOnScreen::windowCopyFromTheMenuShowsNoMenu()
 
     QVERIFY(!fileMenu->isVisible());
     QCOMPARE(shell.clipboard, byShortcut);
+}
+
+// The window's properties as xprop reads them from the X server.
+static QString windowProperty(const QWidget& window, const char* name)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                          QString::fromLatin1(name)});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    return QString::fromLocal8Bit(xprop.readAllStandardOutput());
+}
+
+void TestQuarelonOnScreen::windowManagerIsAskedForNoMaximise()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        QSKIP("needs xprop");
+    RecordingShell shell;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // _MOTIF_WM_HINTS: flags, functions, decorations, ... Neither "all" (bit 0) nor
+    // maximise (functions bit 4, decorations bit 6) is asked for.
+    const QString motif = windowProperty(form, "_MOTIF_WM_HINTS");
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("= (\\w+), (\\w+), (\\w+)")).match(motif);
+    QVERIFY2(m.hasMatch(), qPrintable(motif));
+    const uint functions = m.captured(2).toUInt(nullptr, 0);
+    const uint decorations = m.captured(3).toUInt(nullptr, 0);
+    QCOMPARE(functions & (1u | 16u), 0u);
+    QCOMPARE(decorations & (1u | 64u), 0u);
+    QVERIFY(functions & 8u); // minimise stays
+
+    // WM_NORMAL_HINTS: the smallest and the largest size are the same.
+    const QString hints = windowProperty(form, "WM_NORMAL_HINTS");
+    const auto size = [&hints](const char* which) {
+        return QRegularExpression(QStringLiteral("program specified %1 size: (\\d+ by \\d+)")
+                                      .arg(QLatin1String(which)))
+            .match(hints)
+            .captured(1);
+    };
+    QVERIFY2(!size("minimum").isEmpty(), qPrintable(hints));
+    QCOMPARE(size("maximum"), size("minimum"));
 }
 
 QTEST_MAIN(TestQuarelonOnScreen)
