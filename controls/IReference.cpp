@@ -46,7 +46,7 @@ QString TIReference::link()
 
 void TIReference::Click()
 {
-    Shell::instance().open(link());
+    quarelon::openOrSay(window(), link());
     emit clicked();
 }
 

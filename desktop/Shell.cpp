@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shell.h"
 
+#include "Application.h"
+#include "DesktopPrograms.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
@@ -18,7 +21,7 @@ namespace {
 
 class DesktopShell : public Shell {
 public:
-    void open(const QString& target) override
+    bool open(const QString& target) override
     {
         // A local path opens its document; a bare host name ("radio.ru") becomes a web
         // address; a link with a scheme goes as it is.
@@ -29,7 +32,9 @@ public:
             url = QUrl(target, QUrl::TolerantMode);
         else
             url = QUrl::fromUserInput(target);
-        QDesktopServices::openUrl(url);
+        if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+            return false;
+        return quarelon::desktopHasProgramFor(url) && QDesktopServices::openUrl(url);
     }
 
     void message(QWidget* parent, Icon icon, const QString& caption, const QString& text) override
@@ -41,28 +46,29 @@ public:
 
     int showModal(QDialog& dialog) override { return dialog.exec(); }
 
-    SaveChoice saveFileName(QWidget* parent, const QString& folder, const QString& fileName,
-                            const QStringList& filters) override
+    SaveChoice saveFileName(QWidget* parent, const SaveRequest& request) override
     {
+        // Qt's own dialog asks before replacing a file, in Russian with Qt's texts.
         QFileDialog dialog(parent);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setNameFilters(filters);
+        dialog.setNameFilters(request.filters);
         const auto suffixOf = [](const QString& filter) {
             return filter.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0);
         };
-        dialog.setDefaultSuffix(suffixOf(filters.value(0)));
+        const QString chosenFilter = request.filters.value(request.filter);
+        dialog.selectNameFilter(chosenFilter);
+        dialog.setDefaultSuffix(suffixOf(chosenFilter));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog, suffixOf](const QString& filter) {
                              dialog.setDefaultSuffix(suffixOf(filter));
                          });
-        dialog.setDirectory(folder);
-        dialog.selectFile(fileName);
+        dialog.setDirectory(request.folder);
+        dialog.selectFile(request.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return {dialog.selectedFiles().constFirst(),
-                int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+                int(std::max<qsizetype>(0, request.filters.indexOf(dialog.selectedNameFilter())))};
     }
 
     bool copyImage(const QImage& image) override
@@ -104,3 +110,23 @@ void Shell::install(Shell* shell)
 {
     installed = shell;
 }
+
+namespace quarelon {
+
+void sayNotOpened(QWidget* parent, const QString& shown, const QString& reason)
+{
+    const QString why =
+        reason.isEmpty() ? QStringLiteral("в системе нет программы для этого типа файлов") : reason;
+    Shell::instance().message(parent, Shell::Icon::Warning, applicationTitle(),
+                              QStringLiteral("Не удалось открыть «%1»: %2.").arg(shown, why));
+}
+
+bool openOrSay(QWidget* parent, const QString& target)
+{
+    if (Shell::instance().open(target))
+        return true;
+    sayNotOpened(parent, target);
+    return false;
+}
+
+} // namespace quarelon

@@ -3,13 +3,16 @@
 
 #include "Application.h"
 #include "Shell.h"
+#include "SystemReason.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWidget>
 
 const QString PictureExport::PictureFolder = QStringLiteral("папка для картинок резисторов/");
@@ -59,47 +62,93 @@ bool PictureExport::copyWindow()
     return Shell::instance().copyImage(picture);
 }
 
+namespace {
+
+// The kinds of file offered, Windows bitmaps first, and what each is written as.
+struct Kind {
+    const char* filter;
+    const char* suffix;
+    const char* format;
+};
+constexpr Kind Kinds[] = {{"Bitmaps (*.bmp)", "bmp", "BMP"}, {"PNG (*.png)", "png", "PNG"}};
+
+// Usable for saving: the folder is there and writable, or could be made.
+bool usableFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (info.exists())
+        return info.isDir() && info.isWritable();
+    return QDir().mkpath(folder);
+}
+
+} // namespace
+
+QString PictureExport::proposedFolder(const QString& baseFolder)
+{
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (pictures.isEmpty() || !QFileInfo(pictures).isDir())
+        pictures = QDir::homePath();
+    const QDir base(baseFolder);
+    for (const QString& folder :
+         {base.filePath(PictureFolder), QDir(pictures).filePath(PictureFolder),
+          QDir::home().filePath(PictureFolder)}) {
+        if (usableFolder(folder))
+            return QDir::cleanPath(folder) + QLatin1Char('/');
+    }
+    return QDir::homePath() + QLatin1Char('/');
+}
+
 void PictureExport::savePanel(const QString& baseFolder, const QString& proposedName)
 {
-    const QString folder = baseFolder + PictureFolder;
     capturePanel();
-    // The kinds of file offered, Windows bitmaps first, and what each is written as.
-    struct Kind {
-        QString filter;
-        QString suffix;
-        const char* format;
-    };
-    const Kind kinds[] = {{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("bmp"), "BMP"},
-                          {QStringLiteral("PNG (*.png)"), QStringLiteral("png"), "PNG"}};
-    QStringList filters;
-    for (const Kind& kind : kinds)
-        filters << kind.filter;
-    const Shell::SaveChoice chosen = Shell::instance().saveFileName(
-        window_, QDir(folder).exists() ? folder : baseFolder, proposedName, filters);
+    Shell::SaveRequest request;
+    request.folder = lastFolder_.isEmpty() ? proposedFolder(baseFolder) : lastFolder_;
+    request.fileName = proposedName;
+    for (const Kind& kind : Kinds)
+        request.filters << QString::fromLatin1(kind.filter);
+    request.filter = lastKind_;
+    const Shell::SaveChoice chosen = Shell::instance().saveFileName(window_, request);
     if (chosen.path.isEmpty())
         return;
-    const Kind& kind = kinds[chosen.filter == 1 ? 1 : 0];
-    const bool bare = QFileInfo(chosen.path).suffix().isEmpty();
-    writePicture(bare ? chosen.path + QLatin1Char('.') + kind.suffix : chosen.path, kind.format);
+    const QFileInfo file(chosen.path);
+    lastFolder_ = file.absolutePath() + QLatin1Char('/');
+    lastKind_ = chosen.filter == 1 ? 1 : 0;
+
+    // A name with one of the suffixes is written in that kind whatever kind was chosen;
+    // a bare name gets the chosen kind's suffix; any other suffix stays, and the file is
+    // written in the chosen kind.
+    const Kind* kind = &Kinds[lastKind_];
+    for (const Kind& k : Kinds) {
+        if (file.suffix().compare(QLatin1String(k.suffix), Qt::CaseInsensitive) == 0)
+            kind = &k;
+    }
+    const bool bare = file.suffix().isEmpty();
+    writePicture(bare ? chosen.path + QLatin1Char('.') + QLatin1String(kind->suffix) : chosen.path,
+                 kind->format);
 }
 
+// Written to a temporary file in the same folder that takes the file's place only when
+// it is whole: a failure leaves no partial file, and a file replaced stays as it was.
 void PictureExport::writePicture(const QString& path, const char* format)
 {
-    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        showError(QStringLiteral("Cannot create file \"%1\". %2").arg(shown, file.errorString()));
+    QSaveFile file(path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else {
+        // After a failed write commit() refuses, removes the temporary file and tells
+        // the system's reason, which the failed write itself does not always keep.
+        QImageWriter writer(&file, format);
+        if (!writer.write(panelPicture_) && file.error() == QFileDevice::NoError)
+            reason = writer.errorString();
+        else if (!file.commit())
+            reason = file.errorString();
+    }
+    if (reason.isEmpty())
         return;
-    }
-    if (!panelPicture_.save(&file, format)) {
-        const QString reason = file.errorString();
-        file.remove();
-        showError(QStringLiteral("Cannot write file \"%1\". %2").arg(shown, reason));
-    }
-}
-
-// The application's error box: its title as caption, an error icon, one OK button.
-void PictureExport::showError(const QString& text)
-{
-    Shell::instance().message(window_, Shell::Icon::Error, quarelon::applicationTitle(), text);
+    file.cancelWriting();
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    Shell::instance().message(window_, Shell::Icon::Warning, quarelon::applicationTitle(),
+                              QStringLiteral("Не удалось сохранить файл «%1»: %2.")
+                                  .arg(shown, quarelon::systemReason(reason)));
 }

@@ -3,7 +3,8 @@
 // one pixel per pixel of its layout and goes to the clipboard or, through the save
 // dialog, to a bitmap or PNG file; the whole window with its frame goes to the
 // clipboard. Everything reaches the desktop through the seam (Shell). The window owns
-// one and keeps the last capture of the panel in it.
+// one; it keeps the last capture of the panel, and the folder and kind of file last
+// chosen in the save dialog while the program runs.
 #pragma once
 
 #include <QImage>
@@ -27,19 +28,26 @@ public:
     bool copyPanel();
     bool copyWindow();
 
-    // The panel saved to a file the user chooses, `proposedName` proposed in the
-    // pictures folder under `baseFolder` when there is one, else in `baseFolder`.
+    // The panel saved to a file the user chooses, `proposedName` proposed. The dialog
+    // first opens in proposedFolder(baseFolder), later in the folder last chosen.
     void savePanel(const QString& baseFolder, const QString& proposedName);
 
-    // The folder under the base folder proposed for saved pictures.
+    // The folder for saved pictures, made when missing: PictureFolder under the base
+    // folder when it is there and writable or can be made there; else under the
+    // desktop's pictures folder, else under the home folder; the home folder itself
+    // when none of them can be made. Ends with a separator.
+    static QString proposedFolder(const QString& baseFolder);
+
+    // The name of that folder, with a trailing separator.
     static const QString PictureFolder;
 
 private:
     void capturePanel();
     void writePicture(const QString& path, const char* format);
-    void showError(const QString& text);
 
     QWidget* window_;
     QWidget* panel_;
     QImage panelPicture_;
+    QString lastFolder_; // empty until the dialog was first confirmed
+    int lastKind_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "BandReading.h"
 #include "ControlColorLines.h"
 #include "Cp1251.h"
+#include "HelpDocument.h"
 #include "JpegResource.h"
 #include "Shell.h"
 #include "WebAddresses.h"
@@ -558,8 +559,6 @@ void TForm1::vivod(const NominalText& answer)
 
 // --- links, timer and menu commands ----------------------------------------------
 
-const QString TForm1::HelpDocument = QStringLiteral("doc/Кварелон.doc");
-
 // The marquee: the caption turns left by one character, so the text runs through
 // the label's narrow window; address and hint stay.
 void TForm1::Timer1Timer()
@@ -573,17 +572,18 @@ void TForm1::Timer1Timer()
 
 void TForm1::Image2Click()
 {
-    Shell::instance().open(QString::fromLatin1(web::AmateurRadioPortal));
+    quarelon::openOrSay(this, QString::fromLatin1(web::AmateurRadioPortal));
 }
 
 void TForm1::Image3Click()
 {
-    Shell::instance().open(QString::fromLatin1(web::SearchEngine));
+    quarelon::openOrSay(this, QString::fromLatin1(web::SearchEngine));
 }
 
+// The help under the base folder, else in the program's own folder.
 void TForm1::N1Click()
 {
-    Shell::instance().open(AppDir + HelpDocument);
+    help::open(this, {AppDir, QCoreApplication::applicationDirPath() + QLatin1Char('/')});
 }
 
 void TForm1::N3Click()

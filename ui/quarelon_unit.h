@@ -47,8 +47,6 @@ public:
 
     // The folder under AppDir proposed for saved pictures.
     inline static const QString& PictureFolder = PictureExport::PictureFolder;
-    // The help document under AppDir.
-    static const QString HelpDocument;
 
     // Takes the selection from every drop-down list; each then prompts "Введите цвет".
     void ComboResetIndex();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TIReference: its look, the hint and the launched link for web and mail addresses
-// at the 64-character edges, and the hover colours under real mouse events.
+// at the 64-character edges, the box when nothing opens the link, and the hover colours
+// under real mouse events.
 #include "IReference.h"
 #include "RecordingShell.h"
 
@@ -18,6 +19,8 @@ private slots:
     void captionSetBeforeTheAddressStays();
     void mailTestRecordsLengthAndPosition();
     void clickHandsTheLinkToTheShellThenNotifies();
+    void linkThatNothingOpensSaysSo_data();
+    void linkThatNothingOpensSaysSo();
     void hoverTurnsRedAndLeavingTurnsBlue();
 };
 
@@ -132,6 +135,40 @@ void TestIReference::clickHandsTheLinkToTheShellThenNotifies()
     QTest::mouseClick(&label, Qt::RightButton);
     QCOMPARE(shell.opened.size(), 1); // only the left button clicks
     QCOMPARE(label.palette().color(QPalette::WindowText), before);
+}
+
+// Whether web or mail, a link the desktop has no program for gives the warning box
+// over the label's window, naming the link; the label still notifies.
+void TestIReference::linkThatNothingOpensSaysSo_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("web") << "radio.ru"
+                         << "http://radio.ru/";
+    QTest::newRow("mail") << "team@radio.ru"
+                          << "mailto:team@radio.ru";
+}
+
+void TestIReference::linkThatNothingOpensSaysSo()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, link);
+    RecordingShell shell;
+    shell.cannotOpen << link;
+    TIReference label;
+    label.resize(100, 20);
+    label.setAddres(address);
+    QSignalSpy clicked(&label, &TIReference::clicked);
+    QTest::mouseClick(&label, Qt::LeftButton);
+
+    QCOMPARE(shell.opened, QStringList({link}));
+    QCOMPARE(shell.messages.size(), 1);
+    QCOMPARE(shell.messages[0].icon, Shell::Icon::Warning);
+    QCOMPARE(
+        shell.messages[0].text,
+        QStringLiteral("Не удалось открыть «%1»: в системе нет программы для этого типа файлов.")
+            .arg(link));
+    QCOMPARE(clicked.count(), 1);
 }
 
 void TestIReference::hoverTurnsRedAndLeavingTurnsBlue()

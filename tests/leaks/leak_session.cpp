@@ -25,7 +25,7 @@ namespace {
 class QuickShell : public Shell {
 public:
     explicit QuickShell(QString savePath) : savePath_(std::move(savePath)) {}
-    void open(const QString&) override {}
+    bool open(const QString&) override { return true; }
     void message(QWidget*, Icon, const QString&, const QString&) override {}
     int showModal(QDialog& dialog) override
     {
@@ -34,10 +34,7 @@ public:
         dialog.close();
         return dialog.result();
     }
-    SaveChoice saveFileName(QWidget*, const QString&, const QString&, const QStringList&) override
-    {
-        return {savePath_, 0};
-    }
+    SaveChoice saveFileName(QWidget*, const SaveRequest&) override { return {savePath_, 0}; }
     bool copyImage(const QImage& image) override { return !image.isNull(); }
     bool copyText(const QString& text) override { return !text.isEmpty(); }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A shell that launches nothing, shows no box or window, and remembers what it was
-// handed; its answers for the save dialog and the clipboard are set by the test.
+// handed; its answers for opening, the save dialog (the question before replacing a
+// file among them) and the clipboard are set by the test.
 #pragma once
 
 #include "Shell.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QList>
 #include <QStringList>
@@ -17,7 +19,11 @@ public:
     RecordingShell() { Shell::install(this); }
     ~RecordingShell() override { Shell::install(nullptr); }
 
-    void open(const QString& target) override { opened << target; }
+    bool open(const QString& target) override
+    {
+        opened << target;
+        return !cannotOpen.contains(target);
+    }
 
     void message(QWidget*, Icon icon, const QString& caption, const QString& text) override
     {
@@ -34,10 +40,16 @@ public:
         return dialog.result();
     }
 
-    SaveChoice saveFileName(QWidget*, const QString& folder, const QString& fileName,
-                            const QStringList& filters) override
+    // As the desktop's dialog does: a chosen file that exists is replaced only when the
+    // user answers "Да"; after "Нет" the user cancels the dialog here.
+    SaveChoice saveFileName(QWidget*, const SaveRequest& request) override
     {
-        saves.push_back({folder, fileName, filters});
+        saves.push_back(request);
+        if (!saveAnswer.isEmpty() && QFileInfo::exists(saveAnswer)) {
+            replaceAsked << saveAnswer;
+            if (!replaceAnswer)
+                return {};
+        }
         return {saveAnswer, saveFilter};
     }
 
@@ -62,20 +74,17 @@ public:
         QString caption;
         QString text;
     };
-    struct Save {
-        QString folder;
-        QString fileName;
-        QStringList filters;
-    };
-
     QStringList opened;
+    QStringList cannotOpen; // targets for which the desktop has no program
     QList<Message> messages;
     std::function<void()> onMessage; // runs while the "box" is up
     QList<QDialog*> shown;
     std::function<void(QDialog&)> onModal; // runs while the "window" is up
-    QList<Save> saves;
-    QString saveAnswer; // empty: the user cancels
-    int saveFilter = 0; // the kind of file chosen
+    QList<SaveRequest> saves;
+    QString saveAnswer;        // empty: the user cancels
+    int saveFilter = 0;        // the kind of file chosen
+    QStringList replaceAsked;  // files the user was asked to replace
+    bool replaceAnswer = true; // "Да"
     QImage clipboard;
     QString clipboardText;
     bool clipboardWorks = true;
