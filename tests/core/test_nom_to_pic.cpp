@@ -58,6 +58,7 @@ struct ConversionCase {
     Layout layout;
     std::array<std::string, 6> slots;
     const char* label10;
+    const char* series;
 };
 
 class Converts : public testing::TestWithParam<ConversionCase> {};
@@ -70,8 +71,7 @@ TEST_P(Converts, FillsLayoutSlotsAndCaptions)
     EXPECT_EQ(layoutOf(f.bands), c.layout);
     EXPECT_EQ(slots(f.bands), c.slots);
     EXPECT_EQ(utf8(f.ui.label10), c.label10);
-    EXPECT_EQ(utf8(f.ui.label15),
-              "Ближайший номинал в ряду: " + std::string(ToleranceToRow(cp(c.tolerance))));
+    EXPECT_EQ(utf8(f.ui.label15), std::string("Ближайший номинал в ряду: ") + c.series);
     EXPECT_EQ(f.ui.label16 + " " + cp(c.tolerance) + " %", f.ui.label10);
     for (int k = 1; k <= 6; ++k) // every image follows its slot
         EXPECT_EQ(f.ui.pictures[std::size_t(k - 1)],
@@ -86,18 +86,18 @@ std::string caseName(const testing::TestParamInfo<ConversionCase>& info)
 
 // clang-format off
 const ConversionCase kConversions[] = {
-    {"WorkedExampleFiveBands", "4,7", "кОм", "1", "Нет", Layout::Five, {"Жёлтый", "Голубой", "Жёлтый", "Коричневый", "Коричневый", "untouched"}, "4,64 кОм 1 %"},
-    {"WorkedExampleFourBands", "4,7", "кОм", "5", "Нет", Layout::Four, {"Жёлтый", "Фиолетовый", "Красный", "Золотистый", "", ""}, "4,7 кОм 5 %"},
-    {"TwoDigitsBelowTen", "4,7", "Ом", "5", "Нет", Layout::Four, {"Жёлтый", "Фиолетовый", "Золотистый", "Золотистый", "", ""}, "4,7 Ом 5 %"},
-    {"OneOhmFiveBands", "1", "Ом", "1", "Нет", Layout::Five, {"Коричневый", "Чёрный", "Чёрный", "Серебристый", "Коричневый", "untouched"}, "1 Ом 1 %"},
-    {"ToleranceTwoShowsTheThirdFigure", "1,2", "кОм", "2", "Нет", Layout::Five, {"Коричневый", "Красный", "Коричневый", "Коричневый", "Красный", "untouched"}, "1,21 кОм 2 %"},
-    {"SixBandsWithTks", "1", "кОм", "1", "50", Layout::Six, {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "Красный"}, "1 кОм 1 %"},
-    {"TksIgnoredFromTwoPerCent", "1", "кОм", "2", "100", Layout::Five, {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Красный", "untouched"}, "1 кОм 2 %"},
-    {"FivePerCentKeepsFourBands", "1,2", "кОм", "5", "Нет", Layout::Four, {"Коричневый", "Красный", "Красный", "Золотистый", "", ""}, "1,2 кОм 5 %"},
-    {"TopOfRangeInMegaOhm", "99,9", "мОм", "10", "Нет", Layout::Four, {"Коричневый", "Чёрный", "Фиолетовый", "Серебристый", "", ""}, "100 МОм 10 %"},
-    {"TopOfRangeInOhm", "99900000", "Ом", "0,05", "1", Layout::Six, {"Коричневый", "Чёрный", "Чёрный", "Голубой", "Серый", "Белый"}, "100 МОм 0,05 %"},
-    {"HalfKiloOhm", "0,5", "кОм", "0,25", "Нет", Layout::Five, {"Жёлтый", "Белый", "Белый", "Чёрный", "Голубой", "untouched"}, "499 Ом 0,25 %"},
-    {"TksOutsideTheTable", "1", "кОм", "1", "20", Layout::Six, {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "ErrorTKS!"}, "1 кОм 1 %"},
+    {"WorkedExampleFiveBands", "4,7", "кОм", "1", "Нет", Layout::Five, {"Жёлтый", "Голубой", "Жёлтый", "Коричневый", "Коричневый", "untouched"}, "4,64 кОм 1 %", "E48"},
+    {"WorkedExampleFourBands", "4,7", "кОм", "5", "Нет", Layout::Four, {"Жёлтый", "Фиолетовый", "Красный", "Золотистый", "", ""}, "4,7 кОм 5 %", "E24"},
+    {"TwoDigitsBelowTen", "4,7", "Ом", "5", "Нет", Layout::Four, {"Жёлтый", "Фиолетовый", "Золотистый", "Золотистый", "", ""}, "4,7 Ом 5 %", "E24"},
+    {"OneOhmFiveBands", "1", "Ом", "1", "Нет", Layout::Five, {"Коричневый", "Чёрный", "Чёрный", "Серебристый", "Коричневый", "untouched"}, "1 Ом 1 %", "E48"},
+    {"ToleranceTwoShowsTheThirdFigure", "1,2", "кОм", "2", "Нет", Layout::Five, {"Коричневый", "Красный", "Коричневый", "Коричневый", "Красный", "untouched"}, "1,21 кОм 2 %", "E48"},
+    {"SixBandsWithTks", "1", "кОм", "1", "50", Layout::Six, {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "Красный"}, "1 кОм 1 %", "E48"},
+    {"TksIgnoredFromTwoPerCent", "1", "кОм", "2", "100", Layout::Five, {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Красный", "untouched"}, "1 кОм 2 %", "E48"},
+    {"FivePerCentKeepsFourBands", "1,2", "кОм", "5", "Нет", Layout::Four, {"Коричневый", "Красный", "Красный", "Золотистый", "", ""}, "1,2 кОм 5 %", "E24"},
+    {"TopOfRangeInMegaOhm", "99,9", "мОм", "10", "Нет", Layout::Four, {"Коричневый", "Чёрный", "Фиолетовый", "Серебристый", "", ""}, "100 МОм 10 %", "E12"},
+    {"TopOfRangeInOhm", "99900000", "Ом", "0,05", "1", Layout::Six, {"Коричневый", "Чёрный", "Чёрный", "Голубой", "Серый", "Белый"}, "100 МОм 0,05 %", "E192"},
+    {"HalfKiloOhm", "0,5", "кОм", "0,25", "Нет", Layout::Five, {"Жёлтый", "Белый", "Белый", "Чёрный", "Голубой", "untouched"}, "499 Ом 0,25 %", "E96"},
+    {"TksOutsideTheTable", "1", "кОм", "1", "20", Layout::Six, {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "ErrorTKS!"}, "1 кОм 1 %", "E48"},
 };
 // clang-format on
 
@@ -118,6 +118,38 @@ TEST(NomToPic, WorkedExampleServiceLines)
     EXPECT_TRUE(f.ui.visible[0]);
     EXPECT_FALSE(f.ui.visible[1]);
 }
+
+struct ServiceLineCase {
+    const char* name;
+    const char *nominal, *unit, *tolerance;
+    std::size_t line;
+    const char* text;
+};
+
+class ServiceLine : public testing::TestWithParam<ServiceLineCase> {};
+
+TEST_P(ServiceLine, WritesItsValueByTheNumberTextRules)
+{
+    const ServiceLineCase& c = GetParam();
+    Fixture f(c.nominal, c.unit, c.tolerance, "Нет");
+    f.convert();
+    ASSERT_EQ(f.ui.memo1.size(), 9u);
+    EXPECT_EQ(utf8(f.ui.memo1[c.line]), c.text);
+}
+
+// clang-format off
+const ServiceLineCase kServiceLineCases[] = {
+    {"EnteredHeldJustBelowAWholeNumber", "1,005", "кОм", "0,1", 0, "Введённый ном.= 1005"},
+    {"TieOfTheEnteredValueGoesUp", "1,005", "кОм", "0,1", 1, "Ном. в ряду= 1010"},
+    {"LongestToleranceColourWhole", "219", "Ом", "10", 7, "Цвет допуска= Серебристый"},
+    {"ShortToleranceColour", "219", "Ом", "0,05", 7, "Цвет допуска= Серый"},
+    {"FactorOfTheLowestMultiplier", "1", "Ом", "1", 6, "Множитель= 100"},
+    {"DigitTextOfAFraction", "4,7", "Ом", "5", 8, "47"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(NomToPic, ServiceLine, testing::ValuesIn(kServiceLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RangeCase {
     const char *nominal, *unit;
