@@ -37,7 +37,7 @@ TEST_P(LimitsAndCode, AreExactInTheNominalsUnit)
 {
     const bandroles::Reading r = read(bandsOf(GetParam().bands));
     ASSERT_TRUE(r.isNominal());
-    EXPECT_EQ(utf8(limits(r)), GetParam().limits);
+    EXPECT_EQ(limits(r), GetParam().limits);
     EXPECT_EQ(code(r), GetParam().code);
 }
 
@@ -70,7 +70,7 @@ class InfoLine : public testing::TestWithParam<InfoCase> {};
 
 TEST_P(InfoLine, ReadsTheBandsBothWays)
 {
-    EXPECT_EQ(utf8(infoLine(bandsOf(GetParam().bands))), GetParam().info);
+    EXPECT_EQ(infoLine(bandsOf(GetParam().bands)), GetParam().info);
 }
 
 // clang-format off
@@ -160,12 +160,12 @@ TEST(BandReading, StandardSeriesAreE24AndE192)
 TEST(BandReading, ResultAsOneLine)
 {
     const BandSet bands = bandsOf({"Жёлтый", "Голубой", "Жёлтый", "Коричневый", "Коричневый"});
-    EXPECT_EQ(utf8(resultText(cp("4,64 кОм 1 %"), bands, infoLine(bands))),
+    EXPECT_EQ(resultText("4,64 кОм 1 %", bands, infoLine(bands)),
               "4,64 кОм 1 %: жёлтый, голубой, жёлтый, коричневый, коричневый; "
               "Пределы: 4,5936–4,6864 кОм · Код: 4K64F");
-    EXPECT_EQ(utf8(resultText(cp("1 кОм ±5%"),
-                              bandsOf({"Коричневый", "Чёрный", "Красный", "Золотистый"}), "")),
-              "1 кОм ±5%: коричневый, чёрный, красный, золотистый");
+    EXPECT_EQ(
+        resultText("1 кОм ±5%", bandsOf({"Коричневый", "Чёрный", "Красный", "Золотистый"}), ""),
+        "1 кОм ±5%: коричневый, чёрный, красный, золотистый");
 }
 
 } // namespace
