@@ -3,9 +3,9 @@
 // one decoding of a complete band set.
 // Targets on the development machine: under 2 µs a conversion, under 0.5 µs a decode.
 #include "BandDecoding.h"
+#include "Bench.h"
 #include "ControlColorLines.h"
 #include "Cp1251.h"
-#include "NomToPicUnit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,12 +13,11 @@ namespace {
 
 void NominalConversion(benchmark::State& state)
 {
-    NomToPicUnit::NominalConverter converter;
-    const NomToPicUnit::NominalInput input{"4,7", cp1251::encode("кОм"), "1",
-                                           cp1251::encode("Нет")};
+    Bench bench;
+    const NomToPicUnit::NominalInput input{"4,7", "кОм", "1", "Нет"};
     for (auto _ : state) {
-        auto result = converter.NomToPic(input);
-        auto pictures = ControlColorLines::BandPictures(converter.bands());
+        auto result = bench.convert(input);
+        auto pictures = ControlColorLines::BandPictures(bench.bands());
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(pictures);
     }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OnlyDigitLbEdit.h"
 
-#include "Cp1251.h"
 #include "NumberText.h"
 
 #include <QInputMethodEvent>
@@ -92,7 +91,7 @@ QChar TOnlyDigitLbEdit::filter(QChar key) const
 float TOnlyDigitLbEdit::Number()
 {
     double value = 0;
-    if (!numbertext::tryParseFloat(cp1251::encode(text().toStdString()), value)) {
+    if (!numbertext::tryParseFloat(text().toStdString(), value)) {
         setText(QString());
         return 0;
     }

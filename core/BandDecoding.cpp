@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BandDecoding.h"
 
+#include "Cp1251.h"
 #include "Livenza.h"
 
 namespace BandDecoding {
@@ -15,11 +16,13 @@ NominalText Decode(const BandSet& bands, Decoder decoder)
     return answer;
 }
 
-NominalText go(BandSet& bands, const BandChoice& chosen, Decoder decoder)
+Decoding go(const BandSet& current, const BandChoice& chosen, Decoder decoder)
 {
+    Decoding result{current, {}};
     for (int k = 1; k <= 6; ++k)
-        bands.slot(k).assign(chosen[std::size_t(k - 1)]);
-    return Decode(bands, decoder);
+        result.bands.slot(k).assign(cp1251::encode(chosen[std::size_t(k - 1)]));
+    result.answer = cp1251::decode(Decode(result.bands, decoder).view());
+    return result;
 }
 
 } // namespace BandDecoding

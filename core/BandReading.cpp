@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Limits and codes are worked out on the exact decimal of the reading (integer digits
-// and powers of ten); the other end is read by the same roles and asked of the same
-// band decoder as the bands shown.
+// Limits and codes are worked out on the exact decimal of the reading; the other end is
+// read by the same roles and asked of the same band decoder as the bands shown. The
+// band slots are Windows-1251; every text made here is UTF-8.
 #include "BandReading.h"
 
 #include "ColorTables.h"
 #include "ControlColorLines.h"
 #include "Cp1251.h"
-#include "DecimalText.h"
+#include "Decimal.h"
 #include "Pomr.h"
 
 #include <array>
-#include <charconv>
-#include <cstdlib>
+#include <optional>
 
 namespace BandReading {
 
@@ -20,8 +19,9 @@ namespace {
 
 using bandroles::Reading;
 using bandroles::Role;
+using decimal::Decimal;
 
-constexpr auto kDot = cp1251::literal(" · ");
+constexpr std::string_view kDot = " · ";
 
 std::array<std::string_view, 6> names(const BandSet& bands)
 {
@@ -31,77 +31,34 @@ std::array<std::string_view, 6> names(const BandSet& bands)
     return out;
 }
 
-// The tolerance "0,25" as 25 hundredths: numerator and decimals.
-struct Percent {
-    std::uint64_t numerator = 0;
-    int decimals = 0;
-};
-Percent percent(const char* text)
+// The letter of a tolerance in the letter and digit code, from the colour table.
+std::string toleranceLetter(const char* tolerance)
 {
-    Percent p;
-    bool fraction = false;
-    for (const char* c = text; *c; ++c) {
-        if (*c == ',') {
-            fraction = true;
-            continue;
-        }
-        p.numerator = p.numerator * 10 + std::uint64_t(*c - '0');
-        p.decimals += fraction ? 1 : 0;
-    }
-    return p;
-}
-
-std::uint64_t powerOfTen(int n)
-{
-    std::uint64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
-const char* toleranceLetter(const char* tolerance)
-{
-    struct Letter {
-        std::string_view tolerance;
-        const char* letter;
-    };
-    static constexpr Letter kLetters[] = {{"0,05", "W"}, {"0,1", "B"}, {"0,25", "C"}, {"0,5", "D"},
-                                          {"1", "F"},    {"2", "G"},   {"5", "J"},    {"10", "K"}};
-    for (const Letter& l : kLetters) {
-        if (l.tolerance == tolerance)
-            return l.letter;
-    }
-    return "";
-}
-
-double valueOf(const Reading& r)
-{
-    const std::string text = std::to_string(r.significand) + 'e' + std::to_string(r.exponent);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    const colourcode::Colour* c = tolerance ? colourcode::toleranceColour(tolerance) : nullptr;
+    return c ? std::string(1, c->letter) : std::string();
 }
 
 bool memberOf(const Reading& r, const char* series, NomToPicUnit::SeriesLookup lookup)
 {
     char* text = nullptr;
     double nearest = 0;
-    const double value = valueOf(r);
+    const double value = r.value.toDouble();
     lookup(value, series, &text, &nearest);
     return nearest == value;
 }
 
-// "×0,01", "×1", "×1 000", "×1 000 000 000".
+// "0,01", "1", "1 000", "1 000 000 000": the multiplier, thousands apart.
 std::string multiplierText(int exponent)
 {
-    if (exponent < 0)
-        return "0," + std::string(std::size_t(-exponent - 1), '0') + "1";
-    std::string digits = "1" + std::string(std::size_t(exponent), '0');
-    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(std::size_t(i), 1, ' ');
+    std::string digits = Decimal{1, exponent}.positional();
+    if (exponent > 0) {
+        for (int i = int(digits.size()) - 3; i > 0; i -= 3)
+            digits.insert(std::size_t(i), 1, ' ');
+    }
     return digits;
 }
 
+// A colour name of a slot in lower case (Windows-1251).
 std::string lowerCase(std::string_view name)
 {
     std::string out(name);
@@ -151,23 +108,19 @@ Reading read(const BandSet& bands)
 
 std::string limits(const Reading& r)
 {
-    const Percent t = percent(r.tolerance);
-    const std::uint64_t whole = 100 * powerOfTen(t.decimals);
-    const int exponent = r.exponent - t.decimals - 2;
-    const int step = decimaltext::unitStep(r.significand, r.exponent, 3);
-    const int shown = exponent - 3 * step;
-    static constexpr auto kLimits = cp1251::literal("Пределы: ");
-    static constexpr auto kDash = cp1251::literal("–");
-    return kLimits.str() + decimaltext::scaled(r.significand * (whole - t.numerator), shown) +
-           kDash.str() + decimaltext::scaled(r.significand * (whole + t.numerator), shown) + ' ' +
-           colourcode::Units[std::size_t(step)].str();
+    const std::optional<Decimal> tolerance = Decimal::read(r.tolerance ? r.tolerance : "");
+    const Decimal share = (r.value * tolerance.value_or(Decimal{})).shifted(-2);
+    const int step = r.value.unitStep(3);
+    const auto shown = [step](const Decimal& d) { return d.shifted(-3 * step).positional(); };
+    return "Пределы: " + shown(r.value - share) + "–" + shown(r.value + share) + ' ' +
+           cp1251::decode(colourcode::Units[std::size_t(step)].view());
 }
 
 std::string code(const Reading& r)
 {
     static constexpr char kLetters[] = {'R', 'K', 'M', 'G'};
-    const int step = decimaltext::unitStep(r.significand, r.exponent, 3);
-    const std::string number = decimaltext::scaled(r.significand, r.exponent - 3 * step);
+    const int step = r.value.unitStep(3);
+    const std::string number = r.value.shifted(-3 * step).positional();
     const std::size_t comma = number.find(',');
     std::string whole = number.substr(0, comma);
     const std::string fraction = comma == std::string::npos ? "" : number.substr(comma + 1);
@@ -196,19 +149,17 @@ std::string infoLine(const BandSet& bands, BandDecoding::Decoder decoder,
     const Reading other = read(otherEnd);
     std::string line;
     const auto add = [&line](const std::string& part) {
-        line += (line.empty() ? "" : kDot.str()) + part;
+        line += (line.empty() ? "" : std::string(kDot)) + part;
     };
     if (shown.isNominal()) {
         add(limits(shown));
-        static constexpr auto kCode = cp1251::literal("Код: ");
-        add(kCode.str() + code(shown));
+        add("Код: " + code(shown));
     }
     if (other.isNominal()) {
         const bool likelier = !shown.isNominal() ||
                               (inStandardSeries(other, lookup) && !inStandardSeries(shown, lookup));
-        static constexpr auto kOther = cp1251::literal("С другого конца: ");
-        static constexpr auto kLikelier = cp1251::literal("Вероятно, с другого конца: ");
-        add((likelier ? kLikelier : kOther).str() + BandDecoding::Decode(otherEnd, decoder).str());
+        add((likelier ? "Вероятно, с другого конца: " : "С другого конца: ") +
+            cp1251::decode(BandDecoding::Decode(otherEnd, decoder).view()));
     }
     return line;
 }
@@ -219,8 +170,7 @@ std::string bandHint(const BandSet& bands, int k)
     if (index == 0)
         return {};
     const colourcode::Colour& c = colourcode::Colours[std::size_t(index - 1)];
-    const std::string start =
-        "Полоса " + std::to_string(k) + ": " + cp1251::decode(c.name.view()) + " — ";
+    const std::string start = "Полоса " + std::to_string(k) + ": " + std::string(c.label) + " — ";
     const bandroles::Roles layout = bandroles::rolesOf(bandCount(bands));
     if (std::size_t(k) > layout.count || !bandroles::allowed(c, layout.roles[k - 1]))
         return start + "недопустимый цвет";
@@ -242,7 +192,7 @@ std::string resultText(std::string_view caption, const BandSet& bands, std::stri
 {
     std::string text = std::string(caption) + ": ";
     for (int k = 1; k <= bandCount(bands); ++k)
-        text += (k > 1 ? ", " : "") + lowerCase(bands.slot(k).view());
+        text += (k > 1 ? ", " : "") + cp1251::decode(lowerCase(bands.slot(k).view()));
     if (!info.empty())
         text += "; " + std::string(info);
     return text;

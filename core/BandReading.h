@@ -2,8 +2,8 @@
 // Reading help for the bands shown: the limits a nominal's tolerance allows, its letter
 // and digit code, the reading of the same bands from the other end (and whether that
 // one is the likelier, being a value of a standard series), the name of each band, and
-// the whole result as one line of text. All texts are Windows-1251 but the band names,
-// which are UTF-8: the multiplication sign has no Windows-1251 code.
+// the whole result as one line of text. Every text in and out is UTF-8; only the band
+// slots hold Windows-1251.
 #pragma once
 
 #include "BandDecoding.h"

@@ -5,25 +5,13 @@
 
 namespace ControlColorLines {
 
-namespace {
-int ColIndex = 0;
-}
-
-int lastColIndex()
-{
-    return ColIndex;
-}
-
 int FindColIndex(std::string_view text)
 {
-    ColIndex = 0;
     for (int i = 1; i <= ColorCount; ++i) {
-        if (ColorNames[std::size_t(i)] == text) {
-            ColIndex = i;
-            break;
-        }
+        if (ColorNames[std::size_t(i)] == text)
+            return i;
     }
-    return ColIndex;
+    return 0;
 }
 
 Pictures BandPictures(const BandSet& bands)
@@ -32,12 +20,6 @@ Pictures BandPictures(const BandSet& bands)
     for (int k = 1; k <= 6; ++k)
         pictures[std::size_t(k - 1)] = FindColIndex(bands.slot(k).view());
     return pictures;
-}
-
-void ResetColLines(BandSet& bands)
-{
-    for (BandSlot& slot : bands.LineColors)
-        slot.clear();
 }
 
 } // namespace ControlColorLines

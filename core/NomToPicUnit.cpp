@@ -5,6 +5,7 @@
 #include "NomToPicUnit.h"
 
 #include "ColorTables.h"
+#include "Decimal.h"
 #include "NumberText.h"
 #include "Pomr.h"
 
@@ -17,23 +18,12 @@ namespace {
 using colourcode::Colour;
 using colourcode::Colours;
 
-// Powers of ten from 10^-9 to 10^11, written as literals so that every edge and factor
-// is the double nearest to it: powerOfTen(e) is 10^e.
-constexpr double kPowersOfTen[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1,   1e1,
-                                   1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11};
-constexpr double powerOfTen(int e)
-{
-    return kPowersOfTen[e + 9];
-}
+using colourcode::toleranceColour;
 
-// The tolerance colour whose tolerance is the text, if any.
-const Colour* toleranceColour(std::string_view tolerance)
+// 10^e as the double nearest to it.
+double powerOfTen(int e)
 {
-    for (const Colour& c : Colours) {
-        if (c.tolerance && tolerance == c.tolerance)
-            return &c;
-    }
-    return nullptr;
+    return decimal::Decimal{1, e}.toDouble();
 }
 
 constexpr auto kError = "Error!";
@@ -46,37 +36,24 @@ std::string cut(std::string text, std::size_t length)
     return text;
 }
 
-// One character of the digit text read as a number; a character that is no digit
-// raises the conversion error as any other number text would.
-double digitAt(const std::string& digitText, std::size_t i)
-{
-    if (i >= digitText.size())
-        return 0;
-    const char c = digitText[i];
-    return c >= '0' && c <= '9' ? c - '0' : numbertext::parseFloat(std::string_view(&c, 1));
-}
-
-std::vector<std::string> serviceLines(const ConversionState& state, double seriesNominal,
-                                      const std::string& digitText, double factor)
+// The figures of the series nominal: the text of service line 9, whose first three
+// give the digits of the bands.
+std::vector<std::string> serviceLines(const ConversionState& state,
+                                      const decimal::Decimal& seriesNominal, double factor)
 {
     using numbertext::formatFloat;
-    static constexpr auto kEntered = cp1251::literal("Введённый ном.= ");
-    static constexpr auto kInSeries = cp1251::literal("Ном. в ряду= ");
-    static constexpr auto kCount = cp1251::literal("Общее кол-во= ");
-    static constexpr auto kFirst = cp1251::literal("Первое число= ");
-    static constexpr auto kSecond = cp1251::literal("Второе число= ");
-    static constexpr auto kThird = cp1251::literal("Третье число= ");
-    static constexpr auto kFactor = cp1251::literal("Множитель= ");
+    const std::string figures = seriesNominal.figures();
+    // The line is cut to 26 characters as Windows-1251 holds them, one byte each.
     static constexpr auto kTolerance = cp1251::literal("Цвет допуска= ");
-    return {kEntered.str() + formatFloat(state.EnteredNominal),
-            kInSeries.str() + formatFloat(seriesNominal),
-            kCount.str() + std::to_string(digitText.size()),
-            kFirst.str() + formatFloat(state.FirstDigit),
-            kSecond.str() + formatFloat(state.SecondDigit),
-            kThird.str() + formatFloat(state.ThirdDigit),
-            kFactor.str() + formatFloat(factor),
-            cut(kTolerance.str() + state.ToleranceColor, 26),
-            digitText};
+    return {"Введённый ном.= " + formatFloat(state.EnteredNominal),
+            "Ном. в ряду= " + seriesNominal.text(),
+            "Общее кол-во= " + std::to_string(figures.size()),
+            "Первое число= " + formatFloat(state.FirstDigit),
+            "Второе число= " + formatFloat(state.SecondDigit),
+            "Третье число= " + formatFloat(state.ThirdDigit),
+            "Множитель= " + formatFloat(factor),
+            cp1251::decode(cut(kTolerance.str() + state.ToleranceColor, 26)),
+            figures};
 }
 
 } // namespace
@@ -126,45 +103,38 @@ Decade DecadeLookup(double x)
 
 std::string emptyNominalWarning()
 {
-    return cp1251::literal("Введите номинал !").str();
+    return "Введите номинал !";
 }
 
 std::string rangeWarning()
 {
-    return cp1251::literal("Недопустимый предел номинала !\n1 Ом < Номинал < 100 мОм").str();
+    return "Недопустимый предел номинала !\n1 Ом < Номинал < 100 мОм";
 }
-
-namespace {
-// A TKS band is drawn only below this tolerance (per cent), and three significant
-// figures from it down: the bands then name the series nominal itself.
-constexpr double kTksBelow = 2;
-constexpr double kThreeFiguresUpTo = 2;
-} // namespace
 
 bool TksAllowed(std::string_view tolerance)
 {
-    double value = 0;
-    return numbertext::tryParseFloat(tolerance, value) && value < kTksBelow;
+    const Colour* c = toleranceColour(tolerance);
+    return c && c->tksMayFollow;
 }
 
 NominalConverter::NominalConverter(SeriesLookup lookup) : lookup_(lookup ? lookup : &ANumber) {}
 
-NominalResult NominalConverter::NomToPic(const NominalInput& input)
+NominalResult NominalConverter::NomToPic(const NominalInput& input, const BandSet& current)
 {
     NominalResult result;
-    Work work{bands_, state_};
+    Work work{current, state_};
     try {
         convert(input, work, result);
     } catch (const numbertext::ConversionError& error) {
         NominalResult failed;
         failed.outcome = NominalResult::Outcome::NoNumber;
-        failed.message = error.what();
+        failed.message = cp1251::decode(error.what());
         return failed;
     }
     if (result.outcome == NominalResult::Outcome::OutOfRange)
         state_.EnteredNominal = work.state.EnteredNominal; // the refused value stays there
     if (result.outcome == NominalResult::Outcome::Converted) {
-        bands_ = work.bands;
+        result.bands = work.bands;
         state_ = work.state;
     }
     return result;
@@ -173,10 +143,12 @@ NominalResult NominalConverter::NomToPic(const NominalInput& input)
 void NominalConverter::convert(const NominalInput& input, Work& work, NominalResult& result) const
 {
     ConversionState& state = work.state;
-    state.EnteredNominal = numbertext::parseFloat(input.nominal);
-    if (input.unit == items::KiloOhm.view())
+    // Read as the program holds its texts, in Windows-1251: a character that the code
+    // page lacks shows as '?' in the error message.
+    state.EnteredNominal = numbertext::parseFloat(cp1251::encode(input.nominal));
+    if (input.unit == items::KiloOhm)
         state.EnteredNominal *= 1000;
-    else if (input.unit == items::MegaOhm.view())
+    else if (input.unit == items::MegaOhm)
         state.EnteredNominal *= 1000000;
     if (!(state.EnteredNominal >= 1 && state.EnteredNominal <= 99900000)) {
         result.outcome = NominalResult::Outcome::OutOfRange;
@@ -188,34 +160,36 @@ void NominalConverter::convert(const NominalInput& input, Work& work, NominalRes
     char* seriesTextPtr = nullptr;
     double seriesNominal = 0;
     lookup_(state.EnteredNominal, series.c_str(), &seriesTextPtr, &seriesNominal);
-    const std::string seriesText = seriesTextPtr ? seriesTextPtr : "";
+    const std::string seriesText = seriesTextPtr ? seriesTextPtr : ""; // Windows-1251
 
-    std::string digitText = numbertext::formatFloat(seriesNominal);
-    if (const auto comma = digitText.find(','); comma != std::string::npos)
-        digitText.erase(comma, 1);
-    state.FirstDigit = digitAt(digitText, 0);
-    state.SecondDigit = digitAt(digitText, 1);
-    state.ThirdDigit = digitAt(digitText, 2);
+    const decimal::Decimal nominal = decimal::Decimal::ofDouble(seriesNominal);
+    state.FirstDigit = nominal.figure(0);
+    state.SecondDigit = nominal.figure(1);
+    state.ThirdDigit = nominal.figure(2);
     state.ToleranceColor = cut(std::string(ToleranceToCol(input.tolerance)), 12);
 
-    static constexpr auto kSeriesCaption = cp1251::literal("Ближайший номинал в ряду: ");
-    result.seriesCaption = kSeriesCaption.str() + series;
-    result.nominalCaption = cut(seriesText, 255) + ' ' + input.tolerance + " %";
-    result.seriesText = seriesText;
+    result.seriesCaption = "Ближайший номинал в ряду: " + series;
+    result.nominalCaption = cp1251::decode(cut(seriesText, 255)) + ' ' + input.tolerance + " %";
+    result.seriesText = cp1251::decode(seriesText);
     result.outerBands = DefineLinesCount(input, work);
     const double factor = MultiplierCol(seriesNominal, work);
     DigitsToCols(state.FirstDigit, state.SecondDigit, state.ThirdDigit, input, work);
-    result.serviceLines = serviceLines(state, seriesNominal, digitText, factor);
+    result.serviceLines = serviceLines(state, nominal, factor);
 }
 
+// The tolerance's row of the colour table decides: a TKS band where one may follow and
+// one is chosen, three figures where its series shows three. A text that is no tolerance
+// of the table gives four bands, or the conversion error when it is no number at all.
 std::optional<OuterBands> NominalConverter::DefineLinesCount(const NominalInput& input, Work& work)
 {
-    const double tolerance = numbertext::parseFloat(input.tolerance);
-    if (tolerance < kTksBelow && input.tks != items::NoTks.view()) {
+    const Colour* tolerance = toleranceColour(input.tolerance);
+    if (!tolerance)
+        numbertext::parseFloat(input.tolerance); // throws for no number
+    if (tolerance && tolerance->tksMayFollow && input.tks != items::NoTks) {
         work.bands.setLayout(Layout::Six);
         return OuterBands{true, true};
     }
-    if (tolerance <= kThreeFiguresUpTo) {
+    if (tolerance && tolerance->figures == 3) {
         work.bands.setLayout(Layout::Five);
         return OuterBands{true, false};
     }
@@ -247,7 +221,7 @@ void NominalConverter::DigitsToCols(double first, double second, double third,
     if (bands.Lines5 || bands.Lines6) {
         setDigit(3, third);
         if (bands.Lines6) {
-            work.state.TksColor = std::string(TksToCol(input.tks));
+            work.state.TksColor = std::string(TksToCol(cp1251::encode(input.tks)));
             bands.slot(6).assign(work.state.TksColor);
         }
         bands.slot(4).assign(work.state.MultiplierColor);

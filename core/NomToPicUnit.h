@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Nominal to bands: the look-ups from tolerance, TKS, digit and decade to colour
 // names, and the conversion NomToPic that turns the nominal text, unit, tolerance and
-// TKS into the band layout and the six slots, and into the captions, service lines or
-// message for the window to show.
+// TKS into a new band set (layout and six slots), and into the captions, service lines
+// or message for the window to show. Colour names are held as the band slots hold them,
+// in Windows-1251; every other text in and out is UTF-8.
 #pragma once
 
 #include "BandSet.h"
@@ -14,19 +15,21 @@
 
 namespace NomToPicUnit {
 
-// Tolerance text to colour name; "Error!" for any other text.
+// Tolerance text to colour name (Windows-1251); "Error!" for any other text.
 std::string_view ToleranceToCol(std::string_view tolerance);
 // Tolerance text to the series name "E12" .. "E192"; "E48" for any other text.
 std::string_view ToleranceToRow(std::string_view tolerance);
-// TKS text, read as a whole number, to colour name; "ErrorTKS!" for other numbers.
+// TKS text, read as a whole number, to colour name (Windows-1251); "ErrorTKS!" for
+// other numbers.
 // Throws numbertext::ConversionError for a text that is no whole number.
 std::string_view TksToCol(std::string_view tks);
 
-// Digit 0..9 to its colour; digit 0 in the first band gives the empty text.
+// Digit 0..9 to its colour (Windows-1251); digit 0 in the first band gives the empty text.
 // Nothing for a value outside 0..9 (the slot then stays as it was).
 std::optional<std::string_view> DigitColor(double digit, bool firstBand);
 
-// The multiplier colour and factor of a value written as 10..99 times a multiplier;
+// The multiplier colour (Windows-1251) and factor of a value written as 10..99 times a
+// multiplier;
 // no colour and factor 1 below 0,1 and from 1e11.
 struct Decade {
     std::string_view color;
@@ -38,15 +41,15 @@ Decade DecadeLookup(double x);
 std::string emptyNominalWarning();
 std::string rangeWarning();
 
-// A TKS band only below 2 %: whether a TKS may be chosen with this tolerance text.
-// A text that is no number allows none.
+// Whether a TKS band may follow this tolerance text (the colour table says: below 2 %).
+// A text that is no tolerance of the table allows none.
 bool TksAllowed(std::string_view tolerance);
 
 // The nearest-nominal function, as the library exports it.
 using SeriesLookup = void (*)(double nominal, const char* series, char** seriesText,
                               double* seriesNominal);
 
-// The four inputs, as the nominal field and the three lists show them (Windows-1251).
+// The four inputs, as the nominal field and the three lists show them.
 struct NominalInput {
     std::string nominal;
     std::string unit;
@@ -71,14 +74,16 @@ struct NominalResult {
     Outcome outcome = Outcome::Converted;
     std::string message;
 
+    BandSet bands;                         // the new band set; the band pictures follow it
     std::string seriesCaption;             // Label15
     std::string nominalCaption;            // Label10
     std::string seriesText;                // Label16
     std::optional<OuterBands> outerBands;  // nothing: they stay as they are (four bands)
-    std::vector<std::string> serviceLines; // Memo1; the band pictures follow the BandSet
+    std::vector<std::string> serviceLines; // Memo1
 };
 
-// What the last conversion left behind; it carries over between conversions.
+// What the last conversion left behind; it carries over between conversions. The colour
+// names are Windows-1251, as they go into the slots.
 struct ConversionState {
     double EnteredNominal = 0;
     double FirstDigit = 0;
@@ -89,18 +94,17 @@ struct ConversionState {
     std::string TksColor;
 };
 
-// The nominal-to-bands engine. It owns the BandSet that both conversions fill and the
-// band images show.
+// The nominal-to-bands engine. It keeps the conversion state; the band set it starts
+// from is the current one, which it does not change: the new set is in the result.
 class NominalConverter {
 public:
     explicit NominalConverter(SeriesLookup lookup = nullptr);
 
     // One conversion: read and scale, range check, series look-up, digits, captions,
-    // layout, multiplier, band colours, service lines.
-    NominalResult NomToPic(const NominalInput& input);
+    // layout, multiplier, band colours, service lines. Slots that the layout leaves
+    // unwritten keep what `current` holds.
+    NominalResult NomToPic(const NominalInput& input, const BandSet& current);
 
-    BandSet& bands() { return bands_; }
-    const BandSet& bands() const { return bands_; }
     const ConversionState& state() const { return state_; }
 
 private:
@@ -116,7 +120,6 @@ private:
                              Work& work);
 
     SeriesLookup lookup_;
-    BandSet bands_;
     ConversionState state_;
 };
 

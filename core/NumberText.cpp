@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading is a hand-written scan of the accepted shape followed by a locale-free
-// conversion of the normalised text; writing starts from the 15-digit scientific
-// form that std::to_chars gives and lays it out positionally or in E-notation.
+// Reading scans the accepted shape (the exact decimal's scanner) and converts the
+// normalised text free of any locale; writing is the exact decimal's number text of
+// the fifteen figures of the value.
 #include "NumberText.h"
 
 #include <cerrno>
@@ -10,62 +10,29 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 
 namespace numbertext {
 
 namespace {
 
+// The accepted shape normalised to "[-]digits.digits[e[-]digits]"; false for no number.
+bool normalise(std::string_view s, std::string& out)
+{
+    const std::optional<decimal::NumberParts> p = decimal::scan(s);
+    if (!p)
+        return false;
+    out = p->negative ? "-" : "";
+    out += (p->whole.empty() ? std::string("0") : std::string(p->whole)) + '.' +
+           (p->fraction.empty() ? std::string("0") : std::string(p->fraction));
+    if (!p->exponent.empty())
+        out += 'e' + std::string(p->exponent);
+    return true;
+}
+
 bool isDecimalDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::size_t skipBlanks(std::string_view s, std::size_t i)
-{
-    while (i < s.size() && s[i] == ' ')
-        ++i;
-    return i;
-}
-
-std::size_t skipDigits(std::string_view s, std::size_t i, std::string& out)
-{
-    while (i < s.size() && isDecimalDigit(s[i]))
-        out.push_back(s[i++]);
-    return i;
-}
-
-// Normalises the accepted shape to "[-]digits.digits[e[-]digits]"; false when the text
-// does not have that shape.
-bool normalise(std::string_view s, std::string& out)
-{
-    std::size_t i = skipBlanks(s, 0);
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-')
-            out.push_back('-');
-        ++i;
-    }
-    std::string whole, fraction;
-    i = skipDigits(s, i, whole);
-    bool separator = false;
-    if (i < s.size() && s[i] == DecimalSeparator) {
-        separator = true;
-        i = skipDigits(s, i + 1, fraction);
-    }
-    if (whole.empty() && !separator)
-        return false;
-    out += (whole.empty() ? "0" : whole) + '.' + (fraction.empty() ? "0" : fraction);
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        out.push_back('e');
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            out.push_back(s[i++]);
-        std::string exponent;
-        i = skipDigits(s, i, exponent);
-        if (exponent.empty())
-            return false;
-        out += exponent;
-    }
-    return skipBlanks(s, i) == s.size();
 }
 
 } // namespace
@@ -99,13 +66,19 @@ long long parseInteger(std::string_view text)
     const auto fail = [&] {
         throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
     };
-    std::size_t i = skipBlanks(text, 0);
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
-    std::string digits;
-    i = skipDigits(text, i, digits);
-    if (digits.empty() || skipBlanks(text, i) != text.size())
+    const std::size_t from = i;
+    while (i < text.size() && isDecimalDigit(text[i]))
+        ++i;
+    const std::string_view digits = text.substr(from, i - from);
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (digits.empty() || i != text.size())
         fail();
     long long value = 0;
     if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc())
@@ -119,43 +92,7 @@ std::string formatFloat(double value)
         return "NAN";
     if (std::isinf(value))
         return value < 0 ? "-INF" : "INF";
-    if (value == 0)
-        return "0";
-    // Whole numbers below 1e15 have at most 15 digits: they are their own rounding.
-    if (std::fabs(value) < 1e15 && value == std::trunc(value))
-        return std::to_string(static_cast<long long>(value));
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    const std::string_view sci(buf, std::size_t(res.ptr - buf));
-    const bool negative = sci.front() == '-';
-    const std::size_t e = sci.find('e');
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (isDecimalDigit(sci[i]))
-            digits.push_back(sci[i]);
-    }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    const int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
-
-    std::string out = negative ? "-" : "";
-    if (exponent < -4 || exponent > 14) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += DecimalSeparator + digits.substr(1);
-        out += 'E' + std::to_string(exponent);
-    } else if (exponent < 0) {
-        out += "0" + std::string(1, DecimalSeparator) +
-               std::string(std::size_t(-exponent - 1), '0') + digits;
-    } else {
-        const std::size_t whole = std::size_t(exponent) + 1;
-        if (digits.size() <= whole) {
-            out += digits + std::string(whole - digits.size(), '0');
-        } else {
-            out += digits.substr(0, whole) + DecimalSeparator + digits.substr(whole);
-        }
-    }
-    return out;
+    return decimal::Decimal::ofDouble(value).text();
 }
 
 } // namespace numbertext

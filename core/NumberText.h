@@ -8,13 +8,15 @@
 //          magnitudes from 0,0001 with at most 15 integer digits, else "9,5367431640625E-7".
 #pragma once
 
+#include "Decimal.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace numbertext {
 
-inline constexpr char DecimalSeparator = ',';
+inline constexpr char DecimalSeparator = decimal::DecimalSeparator;
 
 // A text that is no number. The message quotes the text, Windows-1251 like all texts.
 class ConversionError : public std::runtime_error {

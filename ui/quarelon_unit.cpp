@@ -6,7 +6,6 @@
 #include "BandDecoding.h"
 #include "BandReading.h"
 #include "ControlColorLines.h"
-#include "Cp1251.h"
 #include "HelpDocument.h"
 #include "JpegResource.h"
 #include "Shell.h"
@@ -26,22 +25,16 @@
 
 namespace {
 
-// The core speaks Windows-1251; Qt speaks Unicode.
-QString fromCp(const std::string& bytes)
+QString fromUtf8(std::string_view text)
 {
-    return QString::fromStdString(cp1251::decode(bytes));
-}
-
-std::string toCp(const QString& text)
-{
-    return cp1251::encode(text.toStdString());
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 template <std::size_t N> QStringList itemList(const std::array<std::string_view, N>& names)
 {
     QStringList items;
     for (std::string_view name : names)
-        items << fromCp(std::string(name));
+        items << fromUtf8(name);
     return items;
 }
 
@@ -150,9 +143,9 @@ void TForm1::applyFonts()
 void TForm1::fillLists()
 {
     const std::pair<QComboBox*, QStringList> lists[] = {
-        {ui->cb1, itemList(FirstDigitColors)}, {ui->cb2, itemList(DigitColors)},
-        {ui->cb3, itemList(MultiplierColors)}, {ui->cb4, itemList(ToleranceColors)},
-        {ui->cb5, itemList(ToleranceColors)},  {ui->cb6, itemList(TksColors)},
+        {ui->cb1, itemList(FirstDigitLabels)}, {ui->cb2, itemList(DigitLabels)},
+        {ui->cb3, itemList(MultiplierLabels)}, {ui->cb4, itemList(ToleranceLabels)},
+        {ui->cb5, itemList(ToleranceLabels)},  {ui->cb6, itemList(TksLabels)},
         {ui->cbrz, itemList(UnitItems)},       {ui->cbTolerance, itemList(ToleranceItems)},
         {ui->cbTKS, itemList(TksItems)}};
     for (const auto& [list, items] : lists) {
@@ -226,8 +219,7 @@ void TForm1::FormCreate()
     const QString exe = QDir::current().absoluteFilePath(QStringLiteral("Quarelon_prg.exe"));
     AppDir = exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1);
     LoadColPictures();
-    ui->mm1->clear();
-    converter_.bands().setLayout(Layout::Four);
+    ui->mm1->clear(); // the bench starts in four bands, all empty
     export_ = std::make_unique<PictureExport>(this, ui->Panel3);
     showCoveringPanels(false);
     ui->ResPic->trigger(); // as the user would: the mark first, then ResPicClick
@@ -259,15 +251,10 @@ void TForm1::N9Click()
     export_->savePanel(AppDir, proposedPictureName());
 }
 
-// The name proposed is the nominal caption, cut to 32 characters, and by two more
-// while six bands are chosen.
+// The name proposed for the picture follows the reading shown (the engine's rule).
 QString TForm1::proposedPictureName() const
 {
-    QString name = ui->Label10->text().left(32);
-    if (ui->rb3->isChecked() && name.size() >= 2)
-        name.chop(2);
-    name.replace(QLatin1Char('/'), QLatin1Char('_')); // a file name holds no separator
-    return name;
+    return QString::fromStdString(proposedFileName(bench_.caption(), ui->rb3->isChecked()));
 }
 
 void TForm1::N6Click()
@@ -307,14 +294,13 @@ void TForm1::redrawBands()
 
 void TForm1::ResetColLines()
 {
-    ControlColorLines::ResetColLines(converter_.bands());
-    setNominalCaption(QString());
+    bench_.clear();
+    showCaption();
 }
 
 void TForm1::ShowColLines()
 {
-    const ControlColorLines::Pictures pictures =
-        ControlColorLines::BandPictures(converter_.bands());
+    const ControlColorLines::Pictures pictures = ControlColorLines::BandPictures(bench_.bands());
     for (int k = 1; k <= 6; ++k) {
         const QPixmap& picture = ColPictures[size_t(pictures[size_t(k - 1)])];
         if (picture.isNull())
@@ -329,8 +315,8 @@ void TForm1::ShowColLines()
 // of each band, and whether the result can be copied as text.
 void TForm1::showReading()
 {
-    const BandSet& bands = converter_.bands();
-    ui->Label18->setText(fromCp(BandReading::infoLine(bands)));
+    const BandSet& bands = bench_.bands();
+    ui->Label18->setText(QString::fromStdString(BandReading::infoLine(bands)));
     for (int k = 1; k <= 6; ++k) {
         const QString hint = QString::fromStdString(BandReading::bandHint(bands, k));
         bandImage(k)->setToolTip(hint);
@@ -342,12 +328,12 @@ void TForm1::showReading()
 // The result as one line of text: the nominal caption, the colour words and the info line.
 void TForm1::CopyTextClick()
 {
-    const BandSet& bands = converter_.bands();
+    const BandSet& bands = bench_.bands();
     if (!BandReading::complete(bands))
         return;
     const std::string text =
-        BandReading::resultText(toCp(ui->Label10->text()), bands, BandReading::infoLine(bands));
-    if (!Shell::instance().copyText(fromCp(text)))
+        BandReading::resultText(bench_.caption(), bands, BandReading::infoLine(bands));
+    if (!Shell::instance().copyText(QString::fromStdString(text)))
         showError(ClipboardRefused);
 }
 
@@ -355,7 +341,7 @@ void TForm1::N11Click()
 {
     if (!ui->N11->isChecked())
         return; // the marked item was chosen again: it lost its mark, nothing else
-    converter_.bands().setLayout(Layout::Four);
+    bench_.changeLayout(Layout::Four);
     ui->rb1->setChecked(true); // runs rb1Click only when rb1 was not chosen
     showReading();             // bands that stay are read in four bands now
     ui->mm1->clear();
@@ -393,7 +379,7 @@ void TForm1::rb3Click()
 
 void TForm1::setBandCount(Layout layout)
 {
-    converter_.bands().setLayout(layout);
+    bench_.changeLayout(layout);
     ui->cb5->setEnabled(layout != Layout::Four);
     ui->cb6->setEnabled(layout == Layout::Six);
     ui->clLine5->setVisible(layout != Layout::Four);
@@ -408,12 +394,12 @@ void TForm1::setBandCount(Layout layout)
 
 void TForm1::FillLists4()
 {
-    refillBandLists(itemList(MultiplierColors), itemList(ToleranceColors));
+    refillBandLists(itemList(MultiplierLabels), itemList(ToleranceLabels));
 }
 
 void TForm1::FillLists56()
 {
-    refillBandLists(itemList(DigitColors), itemList(MultiplierColors));
+    refillBandLists(itemList(DigitLabels), itemList(MultiplierLabels));
 }
 
 // The third and fourth band lists get new items and no selection.
@@ -450,7 +436,8 @@ void TForm1::showError(const QString& text)
 // focus back, with all its text selected when asked.
 void TForm1::warn(const std::string& text, bool selectAll)
 {
-    Shell::instance().message(this, Shell::Icon::Warning, QStringLiteral("Warning"), fromCp(text));
+    Shell::instance().message(this, Shell::Icon::Warning, QStringLiteral("Warning"),
+                              QString::fromStdString(text));
     ui->ed1->setFocus(Qt::OtherFocusReason);
     if (selectAll)
         ui->ed1->selectAll();
@@ -473,7 +460,7 @@ void TForm1::GoNomToPic()
 
 void TForm1::cbToleranceChange()
 {
-    if (NomToPicUnit::TksAllowed(toCp(ui->cbTolerance->currentText()))) {
+    if (NomToPicUnit::TksAllowed(ui->cbTolerance->currentText().toStdString())) {
         ui->cbTKS->setEnabled(true);
     } else {
         const QSignalBlocker blocker(ui->cbTKS);
@@ -495,13 +482,13 @@ void TForm1::cbrzChange()
 
 void TForm1::NomToPic()
 {
-    showConversion(converter_.NomToPic(nominalInput()));
+    showConversion(bench_.convert(nominalInput()));
 }
 
 NomToPicUnit::NominalInput TForm1::nominalInput() const
 {
-    return {toCp(ui->ed1->text()), toCp(ui->cbrz->currentText()),
-            toCp(ui->cbTolerance->currentText()), toCp(ui->cbTKS->currentText())};
+    return {ui->ed1->text().toStdString(), ui->cbrz->currentText().toStdString(),
+            ui->cbTolerance->currentText().toStdString(), ui->cbTKS->currentText().toStdString()};
 }
 
 // The one place where a conversion reaches the window.
@@ -509,17 +496,17 @@ void TForm1::showConversion(const NomToPicUnit::NominalResult& result)
 {
     using Outcome = NomToPicUnit::NominalResult::Outcome;
     if (result.outcome == Outcome::NoNumber) {
-        showError(fromCp(result.message));
+        showError(QString::fromStdString(result.message));
         return;
     }
     if (result.outcome == Outcome::OutOfRange) {
         warn(result.message, true);
         return;
     }
-    ui->Label15->setText(fromCp(result.seriesCaption));
+    ui->Label15->setText(QString::fromStdString(result.seriesCaption));
     ui->Label15->adjustSize(); // sized to its text, like the nominal caption
-    setNominalCaption(fromCp(result.nominalCaption));
-    ui->Label16->setText(fromCp(result.seriesText));
+    showCaption();
+    ui->Label16->setText(QString::fromStdString(result.seriesText));
     if (result.outerBands) {
         ui->clLine5->setVisible(result.outerBands->fifth);
         ui->clLine6->setVisible(result.outerBands->sixth);
@@ -527,7 +514,7 @@ void TForm1::showConversion(const NomToPicUnit::NominalResult& result)
     ShowColLines();
     QStringList lines;
     for (const std::string& line : result.serviceLines)
-        lines << fromCp(line);
+        lines << QString::fromStdString(line);
     ui->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
@@ -535,9 +522,9 @@ void TForm1::showConversion(const NomToPicUnit::NominalResult& result)
 
 void TForm1::cb1Change()
 {
-    const NominalText answer = BandDecoding::go(converter_.bands(), chosenBands());
+    const BandDecoding::Decoding decoded = bench_.chooseBands(chosenBands());
     ShowColLines();
-    vivod(answer);
+    vivod(decoded.answer);
 }
 
 BandDecoding::BandChoice TForm1::chosenBands() const
@@ -545,16 +532,15 @@ BandDecoding::BandChoice TForm1::chosenBands() const
     const QComboBox* const lists[] = {ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6};
     BandDecoding::BandChoice chosen;
     for (std::size_t k = 0; k < chosen.size(); ++k)
-        chosen[k] = toCp(lists[k]->currentText());
+        chosen[k] = lists[k]->currentText().toStdString();
     return chosen;
 }
 
-void TForm1::vivod(const NominalText& answer)
+void TForm1::vivod(const std::string& answer)
 {
-    const QString text = fromCp(answer.str());
     ui->mm1->clear();
-    ui->mm1->insertPlainText(text);
-    setNominalCaption(text);
+    ui->mm1->insertPlainText(QString::fromStdString(answer));
+    showCaption();
 }
 
 // --- links, timer and menu commands ----------------------------------------------
@@ -608,8 +594,9 @@ TImage* TForm1::bandImage(int k) const
     return images[k - 1];
 }
 
-void TForm1::setNominalCaption(const QString& text)
+// The nominal caption under the resistor shows the bench's caption of the bands.
+void TForm1::showCaption()
 {
-    ui->Label10->setText(text);
+    ui->Label10->setText(QString::fromStdString(bench_.caption()));
     ui->Label10->adjustSize();
 }

@@ -4,12 +4,13 @@
 // TKS) and colours to nominal (the band-count buttons and the six band lists beneath
 // them); the drawn resistor, the result memo and the menus are common to both. The
 // window reads its controls once into the engine's input, and shows the engine's
-// result in one place; it turns the engine's Windows-1251 texts into Qt's and back.
+// result in one place; the band set and its caption are the bench's, never the window's.
 // What leaves the window as a picture is PictureExport's job.
 #pragma once
 
 #include "BandDecoding.h"
 #include "BandSet.h"
+#include "Bench.h"
 #include "ColorTables.h"
 #include "NomToPicUnit.h"
 #include "PictureExport.h"
@@ -51,14 +52,14 @@ public:
     // Takes the selection from every drop-down list; each then prompts "Введите цвет".
     void ComboResetIndex();
     // Shows the decoder's answer in the result memo and under the resistor.
-    void vivod(const NominalText& answer);
+    void vivod(const std::string& answer);
     // Every band image shows the picture of its slot's colour.
     void ShowColLines();
     // Empties the band slots and the nominal caption; the images stay until ShowColLines.
     void ResetColLines();
 
-    // What the window owns, for whoever needs to look.
-    const BandSet& bandSet() const { return converter_.bands(); }
+    // What the window shows and owns, for whoever needs to look.
+    const BandSet& bandSet() const { return bench_.bands(); }
     const QString& appDir() const { return AppDir; }
     const QPixmap& colPicture(int colorIndex) const { return ColPictures[size_t(colorIndex)]; }
     const QPixmap& bodyPicture() const { return BodyPicture; }
@@ -92,6 +93,7 @@ private:
     void showCoveringPanels(bool shown);
     void redrawBands();
     void showReading();
+    void showCaption();
 
     // Nominal to colours.
     void ed1KeyPress(QChar& key);
@@ -125,7 +127,6 @@ private:
     void warn(const std::string& text, bool selectAll);
 
     TImage* bandImage(int k) const;
-    void setNominalCaption(const QString& text);
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer* Timer1 = nullptr;
@@ -136,5 +137,5 @@ private:
     QString AppDir;
     std::array<QPixmap, ColorCount + 1> ColPictures; // entry 0 stays absent
     QPixmap BodyPicture;
-    NomToPicUnit::NominalConverter converter_; // owns the BandSet
+    Bench bench_; // the band set shown and its caption
 };

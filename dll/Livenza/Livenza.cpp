@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The band decoder behind GetResistNominal: the bands are read by their roles in the
-// layout (BandRoles.h), and the answer is written from integer digits and a power of
-// ten, so it is exact.
+// layout (BandRoles.h), and the answer is written from their exact decimal.
 #include "Livenza.h"
 
 #include "BandRoles.h"
 #include "Cp1251.h"
-#include "DecimalText.h"
 
 #include <algorithm>
 #include <array>
@@ -41,8 +39,7 @@ std::string answerFor(const std::array<std::string_view, 6>& slots, bool four, b
         return numbered("Недопустимый цвет полосы ", r.band);
     static constexpr auto kPlusMinus = cp1251::literal("±");
     static constexpr auto kTks = cp1251::literal(" ТКС ");
-    std::string answer = decimaltext::withUnit(r.significand, r.exponent, 3) + ' ' +
-                         kPlusMinus.str() + r.tolerance + '%';
+    std::string answer = r.value.withUnit(3) + ' ' + kPlusMinus.str() + r.tolerance + '%';
     if (r.tks)
         answer += kTks.str() + std::to_string(r.tks) + " ppm/K";
     return answer;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each band of a layout stands for (first digit, digit, multiplier, tolerance, TKS),
-// and the reading of a set of band colours by those roles into an exact nominal:
-// integer digits times a power of ten. The band decoder answers from this reading, and
-// the engine computes limits, codes and the other end's reading from the same one.
+// and the reading of a set of band colours by those roles into an exact nominal. The band decoder
+// answers from this reading, and the engine computes limits, codes and the other end's reading from
+// the same one.
 #pragma once
 
 #include "ColourCode.h"
+#include "Decimal.h"
 
 #include <array>
 #include <cstddef>
@@ -68,12 +69,18 @@ struct Reading {
     enum class Status { Nominal, NoColour, WrongColour };
     Status status = Status::Nominal;
     std::size_t band = 0;
-    std::uint64_t significand = 0;
-    int exponent = 0;
+    decimal::Decimal value; // in ohms
     const char* tolerance = nullptr;
     int tks = 0;
 
     bool isNominal() const { return status == Status::Nominal; }
+    static Reading fault(Status status, std::size_t band)
+    {
+        Reading r;
+        r.status = status;
+        r.band = band;
+        return r;
+    }
 };
 
 inline Reading read(const std::array<std::string_view, 6>& names, Roles layout)
@@ -81,17 +88,17 @@ inline Reading read(const std::array<std::string_view, 6>& names, Roles layout)
     Reading r;
     for (std::size_t k = 0; k < layout.count; ++k) {
         if (names[k].empty())
-            return {Reading::Status::NoColour, k};
+            return Reading::fault(Reading::Status::NoColour, k);
         const colourcode::Colour* c = findColour(names[k]);
         if (!c || !allowed(*c, layout.roles[k]))
-            return {Reading::Status::WrongColour, k};
+            return Reading::fault(Reading::Status::WrongColour, k);
         switch (layout.roles[k]) {
         case Role::FirstDigit:
         case Role::Digit:
-            r.significand = r.significand * 10 + std::uint64_t(c->digit);
+            r.value.significand = r.value.significand * 10 + c->digit;
             break;
         case Role::Multiplier:
-            r.exponent = c->exponent;
+            r.value.exponent = c->exponent;
             break;
         case Role::Tolerance:
             r.tolerance = c->tolerance;

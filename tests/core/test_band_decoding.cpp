@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bands to nominal against a fake window: what the decoder receives, what is shown,
-// and that the shown text is exactly the decoder's short string.
+// Bands to nominal: what the decoder receives, the new band set and answer that come
+// back, and that the answer is exactly the decoder's short string.
 #include "BandDecoding.h"
-#include "ShownWindow.h"
+#include "ControlColorLines.h"
+#include "Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct Seen {
     int calls = 0;
 } seen;
 
-std::string lastAnswer;
+std::string lastAnswer; // Windows-1251, as the decoder writes it
 
 void recordingDecoder(const unsigned char* b1, const unsigned char* b2, const unsigned char* b3,
                       const unsigned char* b4, const unsigned char* b5, const unsigned char* b6,
@@ -42,9 +43,14 @@ void recordingDecoder(const unsigned char* b1, const unsigned char* b2, const un
 }
 
 struct Fixture : testing::Test {
-    BandSet bands;
-    ShownWindow ui;
-    void choose(Decoder decoder = nullptr) { ui.show(go(bands, ui.choice(), decoder), bands); }
+    BandSet bands; // the current set
+    BandChoice chosen;
+    Decoding choose(Decoder decoder = nullptr)
+    {
+        Decoding d = go(bands, chosen, decoder);
+        bands = d.bands;
+        return d;
+    }
     void SetUp() override
     {
         seen = {};
@@ -54,60 +60,61 @@ struct Fixture : testing::Test {
 
 TEST_F(Fixture, FirstChoiceAfterAResetSendsOneFilledAndFiveEmptySlots)
 {
-    ui.chosen[2] = "Красный";
-    lastAnswer = "ответ";
-    choose(&recordingDecoder);
+    chosen[2] = "Красный";
+    lastAnswer = cp("ответ");
+    const Decoding d = choose(&recordingDecoder);
     EXPECT_EQ(seen.calls, 1);
     EXPECT_EQ(seen.slots, (std::array<std::string, 6>{"", "", cp("Красный"), "", "", ""}));
     EXPECT_EQ(seen.flags[0], 1);
     EXPECT_EQ(seen.flags[1], 0);
     EXPECT_EQ(seen.flags[2], 0);
     EXPECT_EQ(seen.capacity, 40);
-    EXPECT_EQ(ui.pictures, (std::array<int, 6>{0, 0, 5, 0, 0, 0}));
-    EXPECT_EQ(ui.shownNominal, "ответ");
+    EXPECT_EQ(ControlColorLines::BandPictures(d.bands), (std::array<int, 6>{0, 0, 5, 0, 0, 0}));
+    EXPECT_EQ(d.answer, "ответ");
 }
 
 TEST_F(Fixture, EveryChoiceSendsAllSixCurrentSlotsAndTheLayout)
 {
     bands.setLayout(Layout::Six);
-    ui.chosen = {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "Красный"};
+    chosen = {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый", "Красный"};
     choose(&recordingDecoder);
-    ui.chosen[0] = "Красный";
-    choose(&recordingDecoder);
+    chosen[0] = "Красный";
+    const Decoding d = choose(&recordingDecoder);
     EXPECT_EQ(seen.calls, 2);
     EXPECT_EQ(utf8(seen.slots[0]), "Красный");
     EXPECT_EQ(utf8(seen.slots[5]), "Красный");
     EXPECT_EQ(seen.flags[2], 1);
-    EXPECT_EQ(ui.pictures, (std::array<int, 6>{5, 3, 3, 4, 4, 5}));
+    EXPECT_EQ(d.bands.Lines6, 1); // the layout stays
+    EXPECT_EQ(ControlColorLines::BandPictures(d.bands), (std::array<int, 6>{5, 3, 3, 4, 4, 5}));
 }
 
 TEST_F(Fixture, AnAnswerOfFortyCharactersIsShownWhole)
 {
     lastAnswer = std::string(40, 'x');
-    choose(&recordingDecoder);
-    EXPECT_EQ(ui.shownNominal, lastAnswer);
-    EXPECT_EQ(ui.label10, lastAnswer);
+    EXPECT_EQ(choose(&recordingDecoder).answer, lastAnswer);
 }
 
-TEST_F(Fixture, ADecoderThatWritesNothingShowsEmpty)
+TEST_F(Fixture, ADecoderThatWritesNothingAnswersEmpty)
 {
-    ui.shownNominal = "stale";
+    EXPECT_EQ(choose(&recordingDecoder).answer, "");
+}
+
+TEST_F(Fixture, ALongTextIsCutToTheSlotsCapacity)
+{
+    chosen[0] = std::string(300, 'x');
     choose(&recordingDecoder);
-    EXPECT_EQ(ui.shownNominal, "");
+    EXPECT_EQ(seen.slots[0], std::string(255, 'x'));
 }
 
 TEST_F(Fixture, RealDecoderAnswersInEachLayout)
 {
-    ui.chosen = {"Жёлтый", "Фиолетовый", "Красный", "Золотистый", "", ""};
-    choose();
-    EXPECT_EQ(utf8(ui.shownNominal), "4,7 кОм ±5%");
+    chosen = {"Жёлтый", "Фиолетовый", "Красный", "Золотистый", "", ""};
+    EXPECT_EQ(choose().answer, "4,7 кОм ±5%");
     bands.setLayout(Layout::Five);
-    ui.chosen = {"Жёлтый", "Голубой", "Жёлтый", "Коричневый", "Коричневый", ""};
-    choose();
-    EXPECT_EQ(utf8(ui.shownNominal), "4,64 кОм ±1%");
+    chosen = {"Жёлтый", "Голубой", "Жёлтый", "Коричневый", "Коричневый", ""};
+    EXPECT_EQ(choose().answer, "4,64 кОм ±1%");
     bands.setLayout(Layout::Six);
-    choose();
-    EXPECT_EQ(utf8(ui.shownNominal), "Выберите цвет полосы 6");
+    EXPECT_EQ(choose().answer, "Выберите цвет полосы 6");
 }
 
 } // namespace

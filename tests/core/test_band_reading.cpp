@@ -37,7 +37,7 @@ TEST_P(LimitsAndCode, AreExactInTheNominalsUnit)
 {
     const bandroles::Reading r = read(bandsOf(GetParam().bands));
     ASSERT_TRUE(r.isNominal());
-    EXPECT_EQ(utf8(limits(r)), GetParam().limits);
+    EXPECT_EQ(limits(r), GetParam().limits);
     EXPECT_EQ(code(r), GetParam().code);
 }
 
@@ -70,7 +70,7 @@ class InfoLine : public testing::TestWithParam<InfoCase> {};
 
 TEST_P(InfoLine, ReadsTheBandsBothWays)
 {
-    EXPECT_EQ(utf8(infoLine(bandsOf(GetParam().bands))), GetParam().info);
+    EXPECT_EQ(infoLine(bandsOf(GetParam().bands)), GetParam().info);
 }
 
 // clang-format off
@@ -79,6 +79,8 @@ const InfoCase kInfoCases[] = {
                           "Пределы: 9,9–10,1 кОм · Код: 10KF · С другого конца: 120 Ом ±1%"},
     {"OtherEndInSeries",  {"Коричневый", "Чёрный", "Серый", "Коричневый", "Коричневый"},
                           "Пределы: 1,0692–1,0908 кОм · Код: 1K08F · Вероятно, с другого конца: 118 Ом ±1%"},
+    {"OtherEndInE192Only", {"Красный", "Коричневый", "Коричневый", "Чёрный", "Коричневый"},
+                          "Пределы: 208,89–213,11 Ом · Код: 211RF · Вероятно, с другого конца: 1,01 кОм ±2%"},
     {"BothWaysSix",       {"Коричневый", "Красный", "Чёрный", "Коричневый", "Коричневый", "Красный"},
                           "Пределы: 1,188–1,212 кОм · Код: 1K2F · С другого конца: 211 Ом ±2% ТКС 100 ppm/K"},
     {"OneWayFour",        {"Жёлтый", "Фиолетовый", "Красный", "Золотистый"},
@@ -118,6 +120,7 @@ const HintCase kHintCases[] = {
     {{"Коричневый", "Чёрный", "Чёрный", "Чёрный", "Голубой"},              4, "Полоса 4: Чёрный — множитель ×1"},
     {{"Коричневый", "Чёрный", "Чёрный", "Оранжевый", "Голубой"},           4, "Полоса 4: Оранжевый — множитель ×1 000"},
     {{"Коричневый", "Чёрный", "Чёрный", "Жёлтый", "Голубой"},              4, "Полоса 4: Жёлтый — множитель ×10 000"},
+    {{"Коричневый", "Чёрный", "Чёрный", "Серый", "Голубой"},               4, "Полоса 4: Серый — множитель ×100 000 000"},
     {{"Коричневый", "Чёрный", "Чёрный", "Белый", "Голубой"},               4, "Полоса 4: Белый — множитель ×1 000 000 000"},
     {{"Коричневый", "Чёрный", "Чёрный", "Белый", "Голубой"},               5, "Полоса 5: Голубой — допуск ±0,25%"},
     {{"Коричневый", "Чёрный", "Чёрный", "Белый", "Голубой", "Красный"},    6, "Полоса 6: Красный — ТКС 50 ppm/K"},
@@ -148,6 +151,8 @@ TEST(BandReading, StandardSeriesAreE24AndE192)
         read(bandsOf({"Коричневый", "Коричневый", "Серый", "Чёрный", "Коричневый"})))); // 118
     EXPECT_TRUE(
         inStandardSeries(read(bandsOf({"Оранжевый", "Голубой", "Чёрный", "Золотистый"})))); // 36
+    EXPECT_TRUE(inStandardSeries(read(bandsOf(
+        {"Коричневый", "Чёрный", "Коричневый", "Чёрный", "Коричневый"})))); // 101: E192 alone
     EXPECT_FALSE(inStandardSeries(
         read(bandsOf({"Коричневый", "Чёрный", "Серый", "Коричневый", "Коричневый"})))); // 1080
 }
@@ -155,12 +160,12 @@ TEST(BandReading, StandardSeriesAreE24AndE192)
 TEST(BandReading, ResultAsOneLine)
 {
     const BandSet bands = bandsOf({"Жёлтый", "Голубой", "Жёлтый", "Коричневый", "Коричневый"});
-    EXPECT_EQ(utf8(resultText(cp("4,64 кОм 1 %"), bands, infoLine(bands))),
+    EXPECT_EQ(resultText("4,64 кОм 1 %", bands, infoLine(bands)),
               "4,64 кОм 1 %: жёлтый, голубой, жёлтый, коричневый, коричневый; "
               "Пределы: 4,5936–4,6864 кОм · Код: 4K64F");
-    EXPECT_EQ(utf8(resultText(cp("1 кОм ±5%"),
-                              bandsOf({"Коричневый", "Чёрный", "Красный", "Золотистый"}), "")),
-              "1 кОм ±5%: коричневый, чёрный, красный, золотистый");
+    EXPECT_EQ(
+        resultText("1 кОм ±5%", bandsOf({"Коричневый", "Чёрный", "Красный", "Золотистый"}), ""),
+        "1 кОм ±5%: коричневый, чёрный, красный, золотистый");
 }
 
 } // namespace

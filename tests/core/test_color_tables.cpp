@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace NomToPicUnit;
 
@@ -23,7 +24,6 @@ class FindColIndexOf : public testing::TestWithParam<IndexCase> {};
 TEST_P(FindColIndexOf, MatchesExactBytesOnly)
 {
     EXPECT_EQ(ControlColorLines::FindColIndex(cp(GetParam().text)), GetParam().index);
-    EXPECT_EQ(ControlColorLines::lastColIndex(), GetParam().index);
 }
 
 // clang-format off
@@ -64,9 +64,24 @@ TEST(ColorTables, ListsHoldTheirColoursInOrder)
     EXPECT_EQ(utf8(ToleranceColors[7]), "Серый");
     EXPECT_EQ(utf8(FirstDigitColors[0]), "Коричневый");
     EXPECT_EQ(utf8(TksColors[4]), "Голубой");
-    EXPECT_EQ(utf8(UnitItems[2]), "мОм");
-    EXPECT_EQ(ToleranceItems[5], "0,25");
-    EXPECT_EQ(utf8(TksItems[0]), "Нет");
+    EXPECT_EQ(UnitItems[2], "мОм");
+    for (int i = 1; i <= ColorCount; ++i) // what the lists show is the slot's name in UTF-8
+        EXPECT_EQ(cp(colourcode::Colours[std::size_t(i - 1)].label), ColorNames[std::size_t(i)]);
+    EXPECT_EQ(FirstDigitLabels[0], "Коричневый");
+    EXPECT_EQ(DigitLabels[0], "Чёрный");
+    EXPECT_EQ(MultiplierLabels[11], "Белый");
+    EXPECT_EQ(ToleranceLabels[7], "Серый");
+    EXPECT_EQ(TksLabels[2], "Оранжевый");
+}
+
+// The tolerance and TKS lists are made from the colour table, ordered from the widest
+// tolerance and the largest TKS.
+TEST(ColorTables, ToleranceAndTksListsInTheirOrder)
+{
+    EXPECT_EQ(std::vector<std::string_view>(ToleranceItems.begin(), ToleranceItems.end()),
+              (std::vector<std::string_view>{"10", "5", "2", "1", "0,5", "0,25", "0,1", "0,05"}));
+    EXPECT_EQ(std::vector<std::string_view>(TksItems.begin(), TksItems.end()),
+              (std::vector<std::string_view>{"Нет", "100", "50", "25", "15", "10", "5", "1"}));
 }
 
 TEST(ColorTables, ItemListsOfferEveryValueOfTheColourTableOnce)
@@ -113,6 +128,9 @@ const DecadeCase kDecadeOfCases[] = {
     {464, "Коричневый", 0.1},
     {99999999, "Голубой", 1e-6},
     {1e8, "Фиолетовый", 1e-7},
+    {1e9, "Серый", 1e-8},
+    {9999999999, "Серый", 1e-8},
+    {1e10, "Белый", 1e-9},
     {99999999999, "Белый", 1e-9},
     {0.09, "", 1},
     {1e11, "", 1},

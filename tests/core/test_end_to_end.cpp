@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Both conversions, one after the other, on the same band set and fake window:
-// a nominal typed in turns into bands, and those bands, chosen in the lists, read
-// back as the same nominal and tolerance.
-#include "BandDecoding.h"
-#include "ColorTables.h"
-#include "NomToPicUnit.h"
-#include "ShownWindow.h"
+// Both conversions, one after the other, on the same bench: a nominal typed in turns
+// into bands, and those bands, chosen in the lists, read back as the same nominal and
+// tolerance, with the same band pictures.
+#include "Bench.h"
+#include "ControlColorLines.h"
+#include "Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,27 +22,25 @@ TEST_P(BothConversions, BandsOfANominalDecodeToTheSameNominal)
     const char* values[] = {"1",    "4,7",   "10",     "33",      "219",      "999",     "1000",
                             "4700", "68000", "150000", "2200000", "47000000", "99900000"};
     for (const char* value : values) {
-        NomToPicUnit::NominalConverter converter;
-        BandSet& bands = converter.bands();
-        ShownWindow ui;
-        ui.nominal = value;
-        ui.tolerance = GetParam().tolerance;
-        ui.tks = GetParam().tks;
-        ui.show(converter.NomToPic(ui.input()), bands);
-        const std::string seriesText = utf8(ui.label16);
-        const auto picturesAfterNominal = ui.pictures;
+        Bench bench;
+        const NomToPicUnit::NominalResult converted =
+            bench.convert({value, "Ом", GetParam().tolerance, GetParam().tks});
+        const BandSet& bands = bench.bands();
+        const auto picturesAfterNominal = ControlColorLines::BandPictures(bands);
 
+        BandDecoding::BandChoice chosen;
         for (int k = 1; k <= 6; ++k)
-            ui.chosen[std::size_t(k - 1)] = utf8(bands.slot(k).view());
+            chosen[std::size_t(k - 1)] = utf8(bands.slot(k).view());
         if (bands.Lines5)
-            ui.chosen[5].clear();
-        ui.show(BandDecoding::go(bands, ui.choice()), bands);
+            chosen[5].clear();
+        const BandDecoding::Decoding decoded = bench.chooseBands(chosen);
 
-        std::string expected = seriesText + " ±" + GetParam().tolerance + "%";
+        std::string expected = converted.seriesText + " ±" + GetParam().tolerance + "%";
         if (bands.Lines6)
             expected += " ТКС " + std::string(GetParam().tks) + " ppm/K";
-        EXPECT_EQ(utf8(ui.shownNominal), expected) << value;
-        EXPECT_EQ(ui.pictures, picturesAfterNominal) << value;
+        EXPECT_EQ(decoded.answer, expected) << value;
+        EXPECT_EQ(bench.caption(), expected) << value;
+        EXPECT_EQ(ControlColorLines::BandPictures(bands), picturesAfterNominal) << value;
     }
 }
 

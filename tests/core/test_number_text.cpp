@@ -97,6 +97,8 @@ const FormatCase kFormatCases[] = {
     {2.0 / 3, "0,666666666666667"},
     {0.99999999999999999, "1"},
     {99.9 * 1e6, "99900000"},
+    {1004.9999999999999, "1005"}, // 1,005 кОм: fifteen figures fill the whole part exactly
+    {999999999999999.9, "1E15"},
     {std::numeric_limits<double>::infinity(), "INF"},
 };
 // clang-format on

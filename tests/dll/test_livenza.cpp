@@ -78,6 +78,9 @@ const DecodeCase kDecodesCases[] = {
     {"LargestFourBands", 4, {"Белый", "Белый", "Белый", "Серый"}, "99 ГОм ±0,05%"},
     {"LargestFiveBands", 5, {"Белый", "Белый", "Белый", "Белый", "Фиолетовый"}, "999 ГОм ±0,1%"},
     {"MegaOhm", 4, {"Коричневый", "Чёрный", "Зелёный", "Голубой"}, "1 МОм ±0,25%"},
+    {"GreyMultiplier", 4, {"Коричневый", "Чёрный", "Серый", "Золотистый"}, "1 ГОм ±5%"},
+    {"WhiteMultiplier", 4, {"Коричневый", "Чёрный", "Белый", "Золотистый"}, "10 ГОм ±5%"},
+    {"GreyMultiplierFiveBands", 5, {"Коричневый", "Чёрный", "Чёрный", "Серый", "Коричневый"}, "10 ГОм ±1%"},
     {"SlotsBeyondLayoutIgnored", 4, {"Красный", "Красный", "Чёрный", "Серебристый", "мусор", "Белый"}, "22 Ом ±10%"},
     {"FirstBandEmpty", 4, {"", "", "Красный", ""}, "Выберите цвет полосы 1"},
     {"LaterBandEmpty", 5, {"Красный", "Красный", "Красный", "Красный"}, "Выберите цвет полосы 5"},
@@ -133,6 +136,7 @@ TEST(Livenza, NullAddressesAreEmptyBandsOrNoBuffer)
     const Slot red = slot("Красный");
     GetResistNominal(red.data(), red.data(), red.data(), red.data(), red.data(), red.data(), 1, 0,
                      0, nullptr, 40);
+    EXPECT_EQ(red, slot("Красный")); // without a buffer nothing is written, the slots least of all
 }
 
 // Random slot bytes and flags: slots stay as they were, the answer is a short string

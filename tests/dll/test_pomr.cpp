@@ -154,13 +154,17 @@ TEST(Pomr, NoFiniteValueAboveZeroGivesZeroAndEmptyText)
     }
 }
 
+// At the ends of the double's range the answer is the nearest member a double can hold:
+// 1,80E308 is beyond it, so the largest value gets 1,78E308; the smallest, about
+// 4,94E-324, gets 4,7E-324, whose nearest double it is itself.
 TEST(Pomr, ExtremeValuesAnswerWithoutOverflow)
 {
     const Answer huge = ask(std::numeric_limits<double>::max(), "E192");
-    EXPECT_TRUE(std::isfinite(huge.nominal));
-    EXPECT_GT(huge.nominal, 1e308);
+    EXPECT_EQ(huge.nominal, 1.78e308);
+    EXPECT_EQ(huge.text, "178" + std::string(300, '0') + " МОм");
     const Answer tiny = ask(std::numeric_limits<double>::denorm_min(), "E12");
-    EXPECT_GE(tiny.nominal, 0);
+    EXPECT_EQ(tiny.nominal, std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(tiny.text, "0," + std::string(323, '0') + "47 Ом");
 }
 
 TEST(Pomr, NullOutputsAreSkipped)
@@ -172,4 +176,5 @@ TEST(Pomr, NullOutputsAreSkipped)
     ANumber(4700, "E48", &text, nullptr);
     EXPECT_EQ(utf8(text), "4,64 кОм");
     ANumber(4700, "E48", nullptr, nullptr);
+    EXPECT_EQ(ask(4700, "E24").text, "4,7 кОм"); // and the next call answers as ever
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TForm1's commands: the picture export (names proposed at the length edges and in both
+// TForm1's commands: the picture export (names proposed for the reading shown in both
 // modes, the folder proposed and its fall-backs, the dialog reopened where it was last
 // confirmed, the question before replacing a file, the suffix over the filter, the saved
 // picture read back, files that cannot be written, the clipboard pictures and a
@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -108,37 +109,57 @@ void TestQuarelonCommands::cleanup()
     appDir.reset();
 }
 
+// The name proposed follows the reading shown, as the window comes to show it: a nominal
+// converted, or bands chosen in the lists; the cuts at the length edges and the
+// separator rule are the engine's, tested with its file-name table.
 void TestQuarelonCommands::proposedName_data()
 {
-    QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("sixBands");
+    QTest::addColumn<QStringList>("bands");
+    QTest::addColumn<QString>("nominal");
+    QTest::addColumn<QString>("tolerance");
     QTest::addColumn<QString>("name");
 
-    const QString forty = QStringLiteral("1234567890абвгдежзий1234567890абвгдежзий");
-    QTest::newRow("empty caption") << "" << false << "";
-    QTest::newRow("short caption whole") << "4,7 кОм ±5%" << false << "4,7 кОм ±5%";
-    QTest::newRow("32 characters whole") << forty.left(32) << false << forty.left(32);
-    QTest::newRow("40 characters cut to 32") << forty << false << forty.left(32);
-    QTest::newRow("six bands: 40 cut to 30") << forty << true << forty.left(30);
-    QTest::newRow("six bands: short loses two") << "100 Ом ±2%" << true << "100 Ом ±";
-    QTest::newRow("six bands: one character stays") << "1" << true << "1";
-    QTest::newRow("six bands: empty stays empty") << "" << true << "";
-    QTest::newRow("a separator cannot name a folder")
-        << "100 Ом ±2% ТКС 50 ppm/K" << false << "100 Ом ±2% ТКС 50 ppm_K";
+    const QStringList none;
+    const QStringList six = {"Коричневый", "Чёрный",     "Чёрный",
+                             "Коричневый", "Коричневый", "Красный"};
+    QTest::newRow("nothing shown yet") << false << none << ""
+                                       << ""
+                                       << "";
+    QTest::newRow("nominal caption whole") << false << none << "4,7"
+                                           << "5"
+                                           << "4,7 Ом 5 %";
+    QTest::newRow("six bands: the answer loses two") << true << six << ""
+                                                     << ""
+                                                     << "1 кОм ±1% ТКС 50 ppm";
+    QTest::newRow("six bands chosen, nominal mode: the caption loses two") << true << none << "4,7"
+                                                                           << "5"
+                                                                           << "4,7 Ом 5";
 }
 
 void TestQuarelonCommands::proposedName()
 {
-    QFETCH(QString, caption);
     QFETCH(bool, sixBands);
+    QFETCH(QStringList, bands);
+    QFETCH(QString, nominal);
+    QFETCH(QString, tolerance);
     QFETCH(QString, name);
 
     if (sixBands) {
         get<QAction>("N11")->trigger();
         get<QRadioButton>("rb3")->click();
-        get<QAction>("ResPic")->trigger(); // rb3 stays chosen in the nominal mode
+        if (bands.isEmpty())
+            get<QAction>("ResPic")->trigger(); // rb3 stays chosen in the nominal mode
     }
-    get<QLabel>("Label10")->setText(caption);
+    for (int k = 0; k < bands.size(); ++k)
+        chooseItem(*form, qPrintable(QStringLiteral("cb%1").arg(k + 1)), bands[k]);
+    if (!nominal.isEmpty()) {
+        chooseItem(*form, "cbTolerance", tolerance);
+        auto* ed1 = get<QLineEdit>("ed1");
+        ed1->clear();
+        QTest::keyClicks(ed1, nominal);
+        QTest::keyClick(ed1, Qt::Key_Return);
+    }
     get<QAction>("N9")->trigger();
 
     QCOMPARE(shell->saves.size(), 1);

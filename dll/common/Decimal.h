@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exact decimal: an integer significand times a power of ten. Both libraries, the
+// band roles and the engine count in it, so no binary rounding decides a nominal, a
+// limit or a code. It is read from the number text (decimal comma), taken from a double
+// as the fifteen significant figures that the number text writes of it, and written
+// three ways: by the number-text rules, exactly in positional form (the libraries'
+// answers), and with the unit word of a nominal; it gives its figures and its double.
+// This is the program's one table of powers of ten.
+#pragma once
+
+#include "ColourCode.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace decimal {
+
+// 10^0 .. 10^18, exact in 64 bits.
+inline constexpr std::uint64_t kPowers[19] = {1,
+                                              10,
+                                              100,
+                                              1000,
+                                              10000,
+                                              100000,
+                                              1000000,
+                                              10000000,
+                                              100000000,
+                                              1000000000,
+                                              10000000000,
+                                              100000000000,
+                                              1000000000000,
+                                              10000000000000,
+                                              100000000000000,
+                                              1000000000000000,
+                                              10000000000000000,
+                                              100000000000000000,
+                                              1000000000000000000};
+
+constexpr std::uint64_t powerOfTen(int n)
+{
+    return kPowers[n];
+}
+
+// The parts of a number text: blanks, an optional sign, digits, optionally the comma and
+// more digits (a digit or the comma must be there), optionally "E"/"e", a sign and
+// digits, blanks.
+struct NumberParts {
+    bool negative = false;
+    std::string_view whole;
+    std::string_view fraction;
+    bool separator = false;
+    std::string_view exponent; // with its sign, if any; empty without an exponent
+};
+
+inline constexpr char DecimalSeparator = ',';
+
+inline std::optional<NumberParts> scan(std::string_view s)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto blanks = [&s](std::size_t i) {
+        while (i < s.size() && s[i] == ' ')
+            ++i;
+        return i;
+    };
+    const auto digits = [&](std::size_t& i) {
+        const std::size_t from = i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i;
+        return s.substr(from, i - from);
+    };
+    NumberParts p;
+    std::size_t i = blanks(0);
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        p.negative = s[i++] == '-';
+    p.whole = digits(i);
+    if (i < s.size() && s[i] == DecimalSeparator) {
+        p.separator = true;
+        ++i;
+        p.fraction = digits(i);
+    }
+    if (p.whole.empty() && !p.separator)
+        return std::nullopt;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        const std::size_t from = ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        if (digits(i).empty())
+            return std::nullopt;
+        p.exponent = s.substr(from, i - from);
+    }
+    if (blanks(i) != s.size())
+        return std::nullopt;
+    return p;
+}
+
+struct Decimal {
+    std::int64_t significand = 0;
+    int exponent = 0; // the value is significand × 10^exponent
+
+    // The number text read exactly; nothing for no number or more than 18 figures.
+    static std::optional<Decimal> read(std::string_view text)
+    {
+        const std::optional<NumberParts> p = scan(text);
+        if (!p || p->exponent.size() > 5)
+            return std::nullopt;
+        Decimal d;
+        int figures = 0;
+        for (const std::string_view part : {p->whole, p->fraction}) {
+            for (const char c : part) {
+                if (figures > 0 || c != '0')
+                    ++figures;
+                if (figures > 18)
+                    return std::nullopt;
+                d.significand = d.significand * 10 + (c - '0');
+            }
+        }
+        d.exponent = -int(p->fraction.size()) + std::atoi(std::string(p->exponent).c_str());
+        if (p->negative)
+            d.significand = -d.significand;
+        return d.normalised();
+    }
+
+    // The fifteen significant figures in which the number text writes a finite double.
+    static Decimal ofDouble(double v)
+    {
+        // Whole numbers below 10^15 have at most 15 figures: they are their own rounding.
+        if (std::fabs(v) < 1e15 && v == std::trunc(v))
+            return Decimal{std::int64_t(v), 0}.normalised();
+        char buf[64];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+        const std::string_view sci(buf, std::size_t(res.ptr - buf));
+        const std::size_t e = sci.find('e');
+        Decimal d;
+        for (const char c : sci.substr(0, e)) {
+            if (c >= '0' && c <= '9')
+                d.significand = d.significand * 10 + (c - '0');
+        }
+        if (sci.front() == '-')
+            d.significand = -d.significand;
+        d.exponent = std::atoi(std::string(sci.substr(e + 1)).c_str()) - 14;
+        return d.normalised();
+    }
+
+    // Trailing zeros of the significand moved into the exponent.
+    Decimal normalised() const
+    {
+        Decimal d = *this;
+        if (d.significand == 0)
+            return {0, 0};
+        while (d.significand % 10 == 0) {
+            d.significand /= 10;
+            ++d.exponent;
+        }
+        return d;
+    }
+
+    // The same value with the exponent lowered to `to`; false where the significand would
+    // not fit.
+    bool scaledTo(int to, std::int64_t& out) const
+    {
+        const int shift = exponent - to;
+        if (shift < 0 || shift > 18)
+            return false;
+        const std::uint64_t magnitude = std::uint64_t(std::llabs(significand));
+        if (magnitude > std::uint64_t(INT64_MAX) / powerOfTen(shift))
+            return false;
+        out = significand * std::int64_t(powerOfTen(shift));
+        return true;
+    }
+
+    // Times ten to the n.
+    Decimal shifted(int n) const { return {significand, exponent + n}; }
+
+    friend Decimal operator*(const Decimal& a, const Decimal& b)
+    {
+        return {a.significand * b.significand, a.exponent + b.exponent};
+    }
+    friend Decimal operator+(const Decimal& a, const Decimal& b)
+    {
+        const int to = std::min(a.exponent, b.exponent);
+        std::int64_t x = 0, y = 0;
+        a.scaledTo(to, x);
+        b.scaledTo(to, y);
+        return {x + y, to};
+    }
+    friend Decimal operator-(const Decimal& a, const Decimal& b)
+    {
+        return a + Decimal{-b.significand, b.exponent};
+    }
+
+    // The double nearest to it; false beyond the range of a double.
+    bool toDouble(double& out) const
+    {
+        const double magnitude = double(std::llabs(significand));
+        if (std::llabs(significand) < (std::int64_t(1) << 53) && exponent >= -18 &&
+            exponent <= 18) {
+            // One rounding of exact operands: the nearest double, as reading the text gives.
+            out = exponent >= 0 ? magnitude * double(powerOfTen(exponent))
+                                : magnitude / double(powerOfTen(-exponent));
+            if (significand < 0)
+                out = -out;
+            return true;
+        }
+        const std::string text = std::to_string(significand) + 'e' + std::to_string(exponent);
+        const auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+        return res.ec == std::errc();
+    }
+    double toDouble() const
+    {
+        double out = 0;
+        toDouble(out);
+        return out;
+    }
+
+    // Figures of the significand (of its magnitude); 1 for zero.
+    int digitCount() const
+    {
+        std::uint64_t m = std::uint64_t(std::llabs(significand));
+        int n = 1;
+        while (m >= 10) {
+            m /= 10;
+            ++n;
+        }
+        return n;
+    }
+
+    // Exact, in positional form with the decimal comma and no trailing zeros:
+    // (464, -2) gives "4,64", (47, 2) gives "4700".
+    std::string positional() const
+    {
+        const Decimal d = normalised();
+        const std::string sign = d.significand < 0 ? "-" : "";
+        std::string digits = std::to_string(std::llabs(d.significand));
+        if (d.exponent >= 0)
+            return d.significand == 0 ? "0"
+                                      : sign + digits + std::string(std::size_t(d.exponent), '0');
+        const std::size_t fraction = std::size_t(-d.exponent);
+        if (digits.size() <= fraction)
+            digits.insert(0, fraction - digits.size() + 1, '0');
+        const std::size_t whole = digits.size() - fraction;
+        return sign + digits.substr(0, whole) + DecimalSeparator + digits.substr(whole);
+    }
+
+    // The figures of the positional form, without sign and comma ("4,64" gives "464",
+    // "0,47" gives "047", "4700" gives "4700"); figure(i) is the i-th of them, 0 beyond.
+    std::string figures() const
+    {
+        std::string out = Decimal{std::llabs(significand), exponent}.positional();
+        out.erase(std::remove(out.begin(), out.end(), DecimalSeparator), out.end());
+        return out;
+    }
+    int figure(std::size_t i) const
+    {
+        const std::string f = figures();
+        return i < f.size() ? f[i] - '0' : 0;
+    }
+
+    // The number-text form (fifteen figures at most are expected): positional for
+    // magnitudes from 0,0001 with at most 15 whole figures, else "9,5367431640625E-7".
+    std::string text() const
+    {
+        const Decimal d = normalised();
+        if (d.significand == 0)
+            return "0";
+        const std::string digits = std::to_string(std::llabs(d.significand));
+        const int lead = d.exponent + int(digits.size()) - 1; // power of the first figure
+        if (lead >= -4 && lead <= 14)
+            return d.positional();
+        std::string out = d.significand < 0 ? "-" : "";
+        out += digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += DecimalSeparator + digits.substr(1);
+        return out + 'E' + std::to_string(lead);
+    }
+
+    // The step of colourcode::Units (0 Ом .. 3 ГОм, at most `largest`) in which the value,
+    // in ohms, has a whole part from 1 where it can; below 1 Ом, 0.
+    int unitStep(int largest) const
+    {
+        const Decimal d = normalised();
+        return std::clamp((d.digitCount() - 1 + d.exponent) / 3, 0, largest);
+    }
+
+    // "<value> <unit>" (Windows-1251) of the value in ohms: (4640, 0) gives "4,64 кОм".
+    std::string withUnit(int largest) const
+    {
+        const int step = unitStep(largest);
+        return shifted(-3 * step).positional() + ' ' + colourcode::Units[std::size_t(step)].str();
+    }
+};
+
+} // namespace decimal
