@@ -12,20 +12,4 @@ Reading read(const Image& image)
     return reading;
 }
 
-std::string failureText(Failure failure, const Image& image)
-{
-    switch (failure) {
-    case Failure::None:
-        return {};
-    case Failure::TooLarge:
-        return "Фото слишком большое: " + std::to_string(image.width) + " × " +
-               std::to_string(image.height) + " точек.";
-    case Failure::NoResistor:
-        return "На фото не найден резистор.";
-    case Failure::BandsUnclear:
-        return "Полосы на резисторе не различить.";
-    }
-    return {};
-}
-
 } // namespace photo

@@ -35,4 +35,8 @@ done
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$entry" || fail "desktop entry does not validate"
 fi
+cli=$prefix/bin/quarelon-photo
+[ -x "$cli" ] || fail "no quarelon-photo on the path"
+"$cli" --help | grep -q '^Использование: quarelon-photo' || fail "quarelon-photo does not start"
+[ -f "$prefix/share/man/man1/quarelon-photo.1.gz" ] || fail "no manual page of quarelon-photo"
 echo "install check: passed ($prefix)"

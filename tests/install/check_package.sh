@@ -42,4 +42,19 @@ if grep -q 'not found' <<<"$libs"; then fail "unresolved: $(grep 'not found' <<<
 for lib in Pomr.so Ливенза.so; do
     grep -q "$lib => $dir/dll/$lib" <<<"$libs" || fail "$lib is not taken from the package's dll/"
 done
+# The command-line photo reader: a link on the path to the program folder, where its
+# libraries are found; its manual page; no image codecs of OpenCV (Qt decodes photos).
+cli=$work/root/usr/bin/quarelon-photo
+[ "$(readlink "$cli")" = ../lib/quarelon/quarelon-photo ] || fail "/usr/bin/quarelon-photo is no link to the program folder"
+[ -x "$dir/quarelon-photo" ] || fail "no quarelon-photo in the program folder"
+[ -f "$work/root/usr/share/man/man1/quarelon-photo.1.gz" ] || fail "no manual page of quarelon-photo"
+libs=$(ldd "$dir/quarelon-photo")
+if grep -q 'not found' <<<"$libs"; then fail "quarelon-photo unresolved: $(grep 'not found' <<<"$libs")"; fi
+for lib in Pomr.so Ливенза.so; do
+    if grep -q "$lib" <<<"$libs"; then
+        grep -q "$lib => $dir/dll/$lib" <<<"$libs" || fail "quarelon-photo takes $lib from elsewhere"
+    fi
+done
+if grep -q imgcodecs <<<"$libs"; then fail "quarelon-photo links OpenCV's image codecs"; fi
+field Depends | grep -q 'qt6-image-formats-plugins' || fail "Depends lacks Qt's WebP reader"
 echo "package check: passed ($(basename "$deb"))"

@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The photo window and the loader behind it: each reading written as the user reads it,
+// the best chosen, nothing to apply without a reading, the found body drawn over the
+// photo; photos read off the window's thread with only the newest result delivered; and
+// the reader module found by its name and entry.
+#include "PhotoFiles.h"
+#include "PhotoLoader.h"
+#include "PhotoModule.h"
+#include "PhotoView.h"
+#include "PhotoWindow.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+photo::Candidate candidate(std::vector<int> colours, const char* answer, double p)
+{
+    photo::Candidate c;
+    c.colours = std::move(colours);
+    c.answer = answer;
+    c.probability = p;
+    return c;
+}
+
+photo::Reading readingOf(std::vector<photo::Candidate> candidates)
+{
+    photo::Reading reading;
+    reading.failure = photo::Failure::None;
+    reading.resistor.outline = {{{100, 250}, {700, 250}, {700, 350}, {100, 350}}};
+    reading.resistor.axisFrom = {100, 300};
+    reading.resistor.axisTo = {700, 300};
+    reading.resistor.bands = {0.2, 0.35, 0.5, 0.8};
+    reading.candidates = std::move(candidates);
+    return reading;
+}
+
+QImage greyPhoto(int width, int height)
+{
+    QImage photo(width, height, QImage::Format_RGB888);
+    photo.fill(QColor(128, 128, 128));
+    return photo;
+}
+
+QPushButton* button(PhotoWindow& window, const QString& text)
+{
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(photo::Failure)
+
+class TstPhotoWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void candidateText_data();
+    void candidateText();
+    void offersTheReadingsBestChosen();
+    void noReadingSaysWhyAndAppliesNothing_data();
+    void noReadingSaysWhyAndAppliesNothing();
+    void photoFittedAndBodyOutlined();
+    void loaderDeliversOffTheWindowThread();
+    void loaderDeliversOnlyTheNewest();
+    void loaderSaysWhatItCouldNotRead();
+    void moduleOffersItsEntry();
+};
+
+void TstPhotoWindow::candidateText_data()
+{
+    QTest::addColumn<std::vector<int>>("colours");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<double>("probability");
+    QTest::addColumn<QString>("text");
+    // clang-format off
+    QTest::newRow("four bands") << std::vector<int>{5, 10, 5, 2} << "2,7 кОм ±5%" << 0.934
+        << "Красный, Фиолетовый, Красный, Золотистый — 2,7 кОм ±5% (93 %)";
+    QTest::newRow("five bands, silver multiplier") << std::vector<int>{4, 3, 3, 1, 9} << "1 Ом ±0,25%" << 0.5
+        << "Коричневый, Чёрный, Чёрный, Серебристый, Голубой — 1 Ом ±0,25% (50 %)";
+    QTest::newRow("six bands") << std::vector<int>{6, 6, 3, 4, 4, 4} << "33 кОм ±1% ТКС 100 ppm/K" << 1.0
+        << "Оранжевый, Оранжевый, Чёрный, Коричневый, Коричневый, Коричневый — 33 кОм ±1% ТКС 100 ppm/K (100 %)";
+    QTest::newRow("rounds to a whole per cent") << std::vector<int>{7, 11, 6, 2} << "48 кОм ±5%" << 0.005
+        << "Жёлтый, Серый, Оранжевый, Золотистый — 48 кОм ±5% (1 %)";
+    // clang-format on
+}
+
+void TstPhotoWindow::candidateText()
+{
+    QFETCH(std::vector<int>, colours);
+    QFETCH(QString, answer);
+    QFETCH(double, probability);
+    QFETCH(QString, text);
+    QCOMPARE(
+        PhotoWindow::candidateText(candidate(colours, answer.toUtf8().constData(), probability)),
+        text);
+}
+
+void TstPhotoWindow::offersTheReadingsBestChosen()
+{
+    PhotoWindow window;
+    window.setReading(greyPhoto(800, 600),
+                      readingOf({candidate({5, 10, 5, 2}, "2,7 кОм ±5%", 0.9),
+                                 candidate({2, 5, 10, 5}, "Недопустимо", 0.06),
+                                 candidate({5, 10, 4, 2}, "270 Ом ±5%", 0.04)}));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Фото резистора"));
+    const QList<QRadioButton*> choices = window.findChildren<QRadioButton*>();
+    QCOMPARE(choices.size(), 3);
+    QCOMPARE(choices[0]->text(),
+             QStringLiteral("Красный, Фиолетовый, Красный, Золотистый — 2,7 кОм ±5% (90 %)"));
+    QVERIFY(choices[0]->isChecked());
+    QPushButton* apply = button(window, QStringLiteral("Применить"));
+    QVERIFY(apply && apply->isEnabled() && apply->isDefault());
+    QVERIFY(button(window, QStringLiteral("Отмена")));
+    QCOMPARE(window.chosen()->answer, std::string("2,7 кОм ±5%"));
+    choices[2]->click();
+    QCOMPARE(window.chosen()->answer, std::string("270 Ом ±5%"));
+
+    // A second photo replaces the choices of the first.
+    window.setReading(greyPhoto(100, 100), readingOf({candidate({4, 3, 4, 2}, "100 Ом ±5%", 0.7)}));
+    QCOMPARE(window.findChildren<QRadioButton*>().size(), 1);
+    QCOMPARE(window.chosen()->answer, std::string("100 Ом ±5%"));
+}
+
+void TstPhotoWindow::noReadingSaysWhyAndAppliesNothing_data()
+{
+    QTest::addColumn<photo::Failure>("failure");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no resistor") << photo::Failure::NoResistor << "На фото не найден резистор.";
+    QTest::newRow("bands unclear")
+        << photo::Failure::BandsUnclear << "Полосы на резисторе не различить.";
+}
+
+void TstPhotoWindow::noReadingSaysWhyAndAppliesNothing()
+{
+    QFETCH(photo::Failure, failure);
+    QFETCH(QString, text);
+    PhotoWindow window;
+    window.setReading(greyPhoto(80, 60), readingOf({candidate({5, 10, 5, 2}, "2,7 кОм ±5%", 0.9)}));
+    photo::Reading none;
+    none.failure = failure;
+    window.setReading(greyPhoto(80, 60), none);
+    QVERIFY(window.findChildren<QRadioButton*>().isEmpty());
+    QStringList labels;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (!label->isHidden())
+            labels << label->text();
+    QVERIFY2(labels.contains(text), qPrintable(labels.join('|')));
+    QVERIFY(!button(window, QStringLiteral("Применить"))->isEnabled());
+    QVERIFY(!window.chosen());
+}
+
+void TstPhotoWindow::photoFittedAndBodyOutlined()
+{
+    QCOMPARE(PhotoView::fittedSize({800, 600}), QSize(640, 480));
+    QCOMPARE(PhotoView::fittedSize({4000, 1000}), QSize(640, 160));
+    QCOMPARE(PhotoView::fittedSize({300, 200}), QSize(300, 200));
+
+    PhotoView view;
+    view.setPhoto(greyPhoto(800, 600), readingOf({}));
+    view.resize(view.sizeHint());
+    QCOMPARE(view.size(), QSize(640, 480));
+    const QImage shown = view.grab().toImage();
+    // The outline's top edge runs at y = 250 × 0.8 = 200, from x = 80 to 560.
+    const QColor edge = shown.pixelColor(400, 200);
+    QVERIFY2(edge.green() > 200 && edge.red() < 60, qPrintable(edge.name()));
+    QCOMPARE(shown.pixelColor(320, 100), QColor(128, 128, 128)); // the photo elsewhere
+    // The first band's mark across the body at x = 80 + 0.2 × 480 = 176.
+    QCOMPARE(shown.pixelColor(176, 240), QColor(255, 255, 255));
+}
+
+void TstPhotoWindow::loaderDeliversOffTheWindowThread()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.png");
+    QVERIFY(photofiles::write(path, photofiles::encoded(greyPhoto(40, 20), "PNG")));
+    QThread* readerThread = nullptr;
+    PhotoLoader::setReadFunction([&](const photo::Image& image) {
+        readerThread = QThread::currentThread();
+        photo::Reading reading = readingOf({candidate({5, 10, 5, 2}, "2,7 кОм ±5%", 0.9)});
+        reading.resistor.bands = {double(image.width), double(image.height)};
+        return reading;
+    });
+    PhotoLoader loader;
+    QSignalSpy spy(&loader, &PhotoLoader::finished);
+    loader.readFile(path);
+    QVERIFY(loader.busy());
+    QVERIFY(spy.wait(10000));
+    PhotoLoader::setReadFunction({});
+    QVERIFY(!loader.busy());
+    QVERIFY(readerThread && readerThread != QThread::currentThread());
+    const auto result = spy.at(0).at(0).value<PhotoLoader::Result>();
+    QCOMPARE(result.name, QStringLiteral("r.png"));
+    QCOMPARE(result.decoded.outcome, photo::DecodedPhoto::Outcome::Decoded);
+    QCOMPARE(result.reading.resistor.bands, (std::vector<double>{40, 20}));
+}
+
+void TstPhotoWindow::loaderDeliversOnlyTheNewest()
+{
+    PhotoLoader::setReadFunction([](const photo::Image& image) {
+        photo::Reading reading;
+        reading.resistor.bands = {double(image.width)};
+        return reading;
+    });
+    PhotoLoader loader;
+    QSignalSpy spy(&loader, &PhotoLoader::finished);
+    loader.readImage(greyPhoto(10, 10), QStringLiteral("first"));
+    loader.readImage(greyPhoto(20, 10), QStringLiteral("second"));
+    QTRY_VERIFY(!loader.busy());
+    QTest::qWait(50);
+    PhotoLoader::setReadFunction({});
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).value<PhotoLoader::Result>().name, QStringLiteral("second"));
+}
+
+void TstPhotoWindow::loaderSaysWhatItCouldNotRead()
+{
+    bool read = false;
+    PhotoLoader::setReadFunction([&](const photo::Image&) {
+        read = true;
+        return photo::Reading{};
+    });
+    PhotoLoader loader;
+    QSignalSpy spy(&loader, &PhotoLoader::finished);
+    loader.readFile(QStringLiteral("/nonexistent/r.jpg"));
+    QVERIFY(spy.wait(10000));
+    PhotoLoader::setReadFunction({});
+    const auto result = spy.at(0).at(0).value<PhotoLoader::Result>();
+    QCOMPARE(result.decoded.outcome, photo::DecodedPhoto::Outcome::Unreadable);
+    QCOMPARE(result.decoded.reason, QStringLiteral("файл не найден"));
+    QVERIFY(!read);
+}
+
+void TstPhotoWindow::moduleOffersItsEntry()
+{
+    QLibrary module(QStringLiteral(PHOTO_MODULE));
+    const auto read = reinterpret_cast<photo::ModuleFunction>(module.resolve(photo::ModuleEntry));
+    QVERIFY2(read, qPrintable(module.errorString()));
+    QCOMPARE(QFileInfo(QStringLiteral(PHOTO_MODULE)).fileName(), QLatin1String(photo::ModuleFile));
+    const std::uint8_t white[3] = {255, 255, 255};
+    photo::Image image;
+    image.width = image.height = 1;
+    image.rgb = white;
+    image.stride = 3;
+    photo::Reading reading;
+    reading.failure = photo::Failure::None;
+    read(&image, &reading);
+    QVERIFY(reading.failure != photo::Failure::None);
+    QVERIFY(reading.candidates.empty());
+}
+
+QTEST_MAIN(TstPhotoWindow)
+#include "tst_photo_window.moc"

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PhotoView.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+constexpr QSize MaxShown(640, 480);
+const QColor OutlineColour(0, 230, 118); // a green that no band colour is
+const QColor MarkColour(255, 255, 255);
+
+QPointF point(const photo::Point& p)
+{
+    return {p.x, p.y};
+}
+
+} // namespace
+
+QSize PhotoView::fittedSize(const QSize& photo)
+{
+    if (photo.isEmpty())
+        return MaxShown;
+    if (photo.width() <= MaxShown.width() && photo.height() <= MaxShown.height())
+        return photo;
+    return photo.scaled(MaxShown, Qt::KeepAspectRatio);
+}
+
+PhotoView::PhotoView(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(160, 120);
+}
+
+void PhotoView::setPhoto(const QImage& photo, const photo::Reading& reading)
+{
+    photo_ = photo;
+    resistor_ = reading.resistor;
+    found_ =
+        reading.failure == photo::Failure::None || reading.failure == photo::Failure::BandsUnclear;
+    updateGeometry();
+    update();
+}
+
+QSize PhotoView::sizeHint() const
+{
+    return fittedSize(photo_.size());
+}
+
+QRectF PhotoView::photoRect() const
+{
+    const QSizeF shown = QSizeF(photo_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    return {QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown};
+}
+
+void PhotoView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    if (photo_.isNull())
+        return;
+    const QRectF target = photoRect();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, photo_);
+    if (!found_)
+        return;
+    QTransform toView;
+    toView.translate(target.x(), target.y());
+    toView.scale(target.width() / photo_.width(), target.height() / photo_.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintResistor(painter, toView);
+}
+
+void PhotoView::paintResistor(QPainter& painter, const QTransform& toView) const
+{
+    QPolygonF outline;
+    for (const photo::Point& corner : resistor_.outline)
+        outline << toView.map(point(corner));
+    painter.setPen(QPen(OutlineColour, 2));
+    painter.drawPolygon(outline);
+
+    // Each band: a line across the body at its place on the axis, as wide as the body,
+    // with its number beside the body.
+    const QPointF from = toView.map(point(resistor_.axisFrom));
+    const QPointF to = toView.map(point(resistor_.axisTo));
+    const QLineF axis(from, to);
+    if (axis.length() < 1)
+        return;
+    const QPointF along = (to - from) / axis.length();
+    const QPointF across(-along.y(), along.x());
+    // Half the body's width: the outline's corners lie that far from the axis.
+    double half = 0;
+    for (const QPointF& corner : outline) {
+        const QPointF d = corner - from;
+        half = std::max(half, std::abs(d.x() * across.x() + d.y() * across.y()));
+    }
+    half = std::max(half, 4.0);
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    for (std::size_t k = 0; k < resistor_.bands.size(); ++k) {
+        const QPointF centre = from + (to - from) * resistor_.bands[k];
+        painter.setPen(QPen(MarkColour, 2));
+        painter.drawLine(centre - across * half, centre + across * half);
+        const QString number = QString::number(k + 1);
+        const QPointF label = centre + across * (half + metrics.height() * 0.7);
+        QRectF box(QPointF(), metrics.size(0, number) + QSizeF(6, 2));
+        box.moveCenter(label);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 170));
+        painter.drawRoundedRect(box, 3, 3);
+        painter.setPen(MarkColour);
+        painter.drawText(box, Qt::AlignCenter, number);
+    }
+}

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PhotoWindow.h"
+
+#include "ColourCode.h"
+#include "PhotoView.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+QString PhotoWindow::candidateText(const photo::Candidate& candidate)
+{
+    QStringList colours;
+    for (int index : candidate.colours) {
+        if (index >= 1 && index <= int(colourcode::Colours.size())) {
+            const std::string_view name = colourcode::Colours[std::size_t(index - 1)].name.view();
+            colours << QString::fromStdString(cp1251::decode(name));
+        }
+    }
+    const long percent = std::lround(std::clamp(candidate.probability, 0.0, 1.0) * 100);
+    return QStringLiteral("%1 — %2 (%3 %)")
+        .arg(colours.join(QStringLiteral(", ")), QString::fromStdString(candidate.answer))
+        .arg(percent);
+}
+
+PhotoWindow::PhotoWindow(QWidget* parent)
+    : QDialog(parent), view_(new PhotoView(this)), failure_(new QLabel(this)),
+      choices_(new QVBoxLayout), group_(new QButtonGroup(this)),
+      buttons_(new QDialogButtonBox(this))
+{
+    setWindowTitle(QStringLiteral("Фото резистора"));
+    setSizeGripEnabled(true);
+    failure_->setWordWrap(true);
+    QPushButton* apply =
+        buttons_->addButton(QStringLiteral("Применить"), QDialogButtonBox::AcceptRole);
+    buttons_->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    apply->setDefault(true);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addWidget(failure_);
+    layout->addLayout(choices_);
+    layout->addWidget(buttons_);
+}
+
+void PhotoWindow::clearChoices()
+{
+    for (QAbstractButton* button : group_->buttons()) {
+        group_->removeButton(button);
+        delete button;
+    }
+    candidates_.clear();
+}
+
+void PhotoWindow::setReading(const QImage& photo, const photo::Reading& reading)
+{
+    clearChoices();
+    view_->setPhoto(photo, reading);
+    const bool read = reading.failure == photo::Failure::None && !reading.candidates.empty();
+    const photo::Failure failure =
+        reading.failure == photo::Failure::None ? photo::Failure::BandsUnclear : reading.failure;
+    photo::Image size;
+    size.width = photo.width();
+    size.height = photo.height();
+    failure_->setText(read ? QString() : QString::fromStdString(photo::failureText(failure, size)));
+    failure_->setVisible(!read);
+    if (read) {
+        candidates_ = reading.candidates;
+        for (std::size_t k = 0; k < candidates_.size(); ++k) {
+            auto* choice = new QRadioButton(candidateText(candidates_[k]), this);
+            group_->addButton(choice, int(k));
+            choices_->addWidget(choice);
+        }
+        group_->button(0)->setChecked(true);
+    }
+    for (QAbstractButton* button : buttons_->buttons()) {
+        if (buttons_->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            button->setEnabled(read);
+    }
+    adjustSize();
+}
+
+std::optional<photo::Candidate> PhotoWindow::chosen() const
+{
+    const int k = group_->checkedId();
+    if (k < 0 || std::size_t(k) >= candidates_.size())
+        return std::nullopt;
+    return candidates_[std::size_t(k)];
+}
