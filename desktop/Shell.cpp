@@ -71,6 +71,26 @@ public:
                 int(std::max<qsizetype>(0, request.filters.indexOf(dialog.selectedNameFilter())))};
     }
 
+    QString openFileName(QWidget* parent, const QString& folder,
+                         const QStringList& filters) override
+    {
+        return QFileDialog::getOpenFileName(parent, QString(), folder,
+                                            filters.join(QStringLiteral(";;")));
+    }
+
+    QImage clipboardImage() override
+    {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        return clipboard ? clipboard->image() : QImage();
+    }
+
+    bool clipboardHasImage() override
+    {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+        return data && data->hasImage();
+    }
+
     bool copyImage(const QImage& image) override
     {
         return toClipboard([&image](QClipboard* c) { c->setImage(image); },

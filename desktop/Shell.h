@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one way out to the desktop: links, mail and documents are handed to the
 // desktop's default open action; modal boxes, modal windows and the save dialog are
-// shown; pictures and texts go to the clipboard, all through Shell::instance(). Tests
+// shown; pictures and texts go to the clipboard and pictures come from it, all through
+// Shell::instance(). Tests
 // install their own Shell, so no test launches anything or waits for a window. Below
 // the class, what the program says when something does not open.
 #pragma once
@@ -47,10 +48,19 @@ public:
     // file that exists asks before replacing it, and "No" returns to the dialog.
     virtual SaveChoice saveFileName(QWidget* parent, const SaveRequest& request) = 0;
 
+    // An open dialog for one existing file of the kinds in `filters`, opened in `folder`;
+    // the path chosen, empty when cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& folder,
+                                 const QStringList& filters) = 0;
+
     // Puts a copy of the picture, or of the text, on the clipboard; false when the
     // clipboard did not take it.
     virtual bool copyImage(const QImage& image) = 0;
     virtual bool copyText(const QString& text) = 0;
+
+    // The picture the clipboard holds; a null image when it holds none.
+    virtual QImage clipboardImage() = 0;
+    virtual bool clipboardHasImage() = 0;
 
     static Shell& instance();
     // Replaces the shell in use; nullptr brings back the desktop's own.

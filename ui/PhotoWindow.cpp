@@ -19,8 +19,8 @@ QString PhotoWindow::candidateText(const photo::Candidate& candidate)
     QStringList colours;
     for (int index : candidate.colours) {
         if (index >= 1 && index <= int(colourcode::Colours.size())) {
-            const std::string_view name = colourcode::Colours[std::size_t(index - 1)].name.view();
-            colours << QString::fromStdString(cp1251::decode(name));
+            const std::string_view label = colourcode::Colours[std::size_t(index - 1)].label;
+            colours << QString::fromUtf8(label.data(), qsizetype(label.size()));
         }
     }
     const long percent = std::lround(std::clamp(candidate.probability, 0.0, 1.0) * 100);

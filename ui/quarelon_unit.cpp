@@ -5,22 +5,32 @@
 #include "Application.h"
 #include "BandDecoding.h"
 #include "BandReading.h"
+#include "ColourCode.h"
 #include "ControlColorLines.h"
 #include "HelpDocument.h"
 #include "JpegResource.h"
+#include "PhotoWindow.h"
 #include "Shell.h"
 #include "WebAddresses.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
+#include <QMimeData>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -110,6 +120,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(250);
+    photoLoader_ = new PhotoLoader(this);
+    setAcceptDrops(true);
     wireEvents();
 
     FormCreate();
@@ -180,6 +192,11 @@ void TForm1::wireEvents()
     connect(ui->Image2, &TImage::clicked, this, &TForm1::Image2Click);
     connect(ui->Image3, &TImage::clicked, this, &TForm1::Image3Click);
     connect(ui->N5, &QMenu::aboutToShow, this, &TForm1::dressFileMenu);
+    connect(ui->N14, &QAction::triggered, this, &TForm1::OpenPhotoClick);
+    connect(ui->N15, &QAction::triggered, this, &TForm1::PastePhotoClick);
+    connect(photoLoader_, &PhotoLoader::finished, this, &TForm1::showPhoto);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &TForm1::updatePasteItem);
     connect(ui->N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(ui->N7, &QAction::triggered, this, &TForm1::CopyClick);
     connect(ui->N12, &QAction::triggered, this, &TForm1::CopyTextClick);
@@ -203,6 +220,7 @@ void TForm1::wireEvents()
 // shows them, and the start-up reads no picture that the first paint does not need.
 void TForm1::dressFileMenu()
 {
+    updatePasteItem();
     if (!ui->N6->icon().isNull())
         return;
     auto* menuStyle = new MenuPictureStyle(QApplication::style()->name());
@@ -220,6 +238,7 @@ void TForm1::FormCreate()
     AppDir = exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1);
     LoadColPictures();
     ui->mm1->clear(); // the bench starts in four bands, all empty
+    updatePasteItem();
     export_ = std::make_unique<PictureExport>(this, ui->Panel3);
     showCoveringPanels(false);
     ui->ResPic->trigger(); // as the user would: the mark first, then ResPicClick
@@ -599,4 +618,118 @@ void TForm1::showCaption()
 {
     ui->Label10->setText(QString::fromStdString(bench_.caption()));
     ui->Label10->adjustSize();
+}
+
+// --- photos ----------------------------------------------------------------------
+
+namespace {
+
+// The kinds of photo the open dialog offers: Qt reads each of them.
+const QStringList PhotoFilters = {
+    QStringLiteral("Фото резисторов (*.jpg *.jpeg *.png *.bmp *.webp)"),
+    QStringLiteral("Все файлы (*)")};
+
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+} // namespace
+
+void TForm1::OpenPhotoClick()
+{
+    if (photoFolder_.isEmpty())
+        photoFolder_ = picturesFolder();
+    const QString path = Shell::instance().openFileName(this, photoFolder_, PhotoFilters);
+    if (path.isEmpty())
+        return;
+    photoFolder_ = QFileInfo(path).absolutePath();
+    photoLoader_->readFile(path);
+}
+
+void TForm1::PastePhotoClick()
+{
+    const QImage image = Shell::instance().clipboardImage();
+    if (image.isNull())
+        return;
+    photoLoader_->readImage(image, QStringLiteral("буфер обмена"));
+}
+
+void TForm1::updatePasteItem()
+{
+    ui->N15->setEnabled(Shell::instance().clipboardHasImage());
+}
+
+// A photo file dropped onto the window is opened as from the menu.
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.constFirst().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.constFirst().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    photoLoader_->readFile(urls.constFirst().toLocalFile());
+}
+
+void TForm1::sayPhoto(const QString& text)
+{
+    Shell::instance().message(this, Shell::Icon::Warning, quarelon::applicationTitle(), text);
+}
+
+void TForm1::showPhoto(const PhotoLoader::Result& result)
+{
+    using Outcome = photo::DecodedPhoto::Outcome;
+    const photo::DecodedPhoto& decoded = result.decoded;
+    if (decoded.outcome == Outcome::Unreadable || !result.readerError.isEmpty()) {
+        const QString reason = result.readerError.isEmpty()
+                                   ? decoded.reason
+                                   : QStringLiteral("не загружен модуль чтения фото");
+        sayPhoto(QStringLiteral("Не удалось открыть фото «%1»: %2.").arg(result.name, reason));
+        return;
+    }
+    if (decoded.outcome == Outcome::TooLarge) {
+        sayPhoto(QStringLiteral("Фото слишком большое: %1 × %2 точек.")
+                     .arg(decoded.size.width())
+                     .arg(decoded.size.height()));
+        return;
+    }
+    if (!photoWindow_)
+        photoWindow_ = new PhotoWindow(this);
+    photoWindow_->setReading(decoded.image, result.reading);
+    if (Shell::instance().showModal(*photoWindow_) != QDialog::Accepted)
+        return;
+    if (const std::optional<photo::Candidate> chosen = photoWindow_->chosen())
+        applyPhotoReading(chosen->colours);
+}
+
+// The reading applied as the user would choose it: the mode of reading bands, the band
+// count, then each band's colour in its list, from the end read first. Three bands are
+// four with the tolerance band left to choose.
+void TForm1::applyPhotoReading(const std::vector<int>& colours)
+{
+    if (!ui->N11->isChecked())
+        ui->N11->trigger();
+    QRadioButton* const counts[] = {ui->rb1, ui->rb2, ui->rb3};
+    const std::size_t layout = std::clamp<std::size_t>(colours.size(), 4, 6);
+    counts[layout - 4]->click();
+    QComboBox* const lists[] = {ui->cb1, ui->cb2, ui->cb3, ui->cb4, ui->cb5, ui->cb6};
+    for (std::size_t k = 0; k < colours.size() && k < layout; ++k) {
+        const int colour = colours[k];
+        if (colour < 1 || colour > int(colourcode::Colours.size()))
+            continue;
+        const std::string_view label = colourcode::Colours[std::size_t(colour - 1)].label;
+        const int index =
+            lists[k]->findText(QString::fromUtf8(label.data(), qsizetype(label.size())));
+        if (index < 0)
+            continue;
+        lists[k]->setCurrentIndex(index);
+        emit lists[k]->activated(index);
+    }
 }

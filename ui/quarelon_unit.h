@@ -13,6 +13,7 @@
 #include "Bench.h"
 #include "ColorTables.h"
 #include "NomToPicUnit.h"
+#include "PhotoLoader.h"
 #include "PictureExport.h"
 
 #include <QImage>
@@ -23,9 +24,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class PhotoWindow;
 class QComboBox;
 class QDialog;
+class QDragEnterEvent;
+class QDropEvent;
 class QTimer;
 class TImage;
 namespace Ui {
@@ -65,9 +70,12 @@ public:
     const QPixmap& bodyPicture() const { return BodyPicture; }
     const QImage& panelBitmap() const { return export_->panelPicture(); }
     QTimer* timer() const { return Timer1; }
+    const PhotoLoader* photoLoader() const { return photoLoader_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Creation and closing.
@@ -121,6 +129,15 @@ private:
     void N3Click();
     void N8Click();
 
+    // Photos: opened, pasted or dropped, read off the window's thread, offered in the
+    // photo window; the reading applied chooses the bands as the user would.
+    void OpenPhotoClick();
+    void PastePhotoClick();
+    void updatePasteItem();
+    void showPhoto(const PhotoLoader::Result& result);
+    void applyPhotoReading(const std::vector<int>& colours);
+    void sayPhoto(const QString& text);
+
     // The application's error box, and the warning box after which the nominal field
     // gets the focus back.
     void showError(const QString& text);
@@ -138,4 +155,7 @@ private:
     std::array<QPixmap, ColorCount + 1> ColPictures; // entry 0 stays absent
     QPixmap BodyPicture;
     Bench bench_; // the band set shown and its caption
+    PhotoLoader* photoLoader_ = nullptr;
+    PhotoWindow* photoWindow_ = nullptr; // made on the first photo
+    QString photoFolder_;                // where the open dialog was last confirmed
 };

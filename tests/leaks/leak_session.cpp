@@ -37,6 +37,9 @@ public:
     SaveChoice saveFileName(QWidget*, const SaveRequest&) override { return {savePath_, 0}; }
     bool copyImage(const QImage& image) override { return !image.isNull(); }
     bool copyText(const QString& text) override { return !text.isEmpty(); }
+    QString openFileName(QWidget*, const QString&, const QStringList&) override { return {}; }
+    QImage clipboardImage() override { return {}; }
+    bool clipboardHasImage() override { return false; }
 
 private:
     QString savePath_;

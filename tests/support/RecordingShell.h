@@ -53,6 +53,15 @@ public:
         return {saveAnswer, saveFilter};
     }
 
+    QString openFileName(QWidget*, const QString& folder, const QStringList& filters) override
+    {
+        openings.push_back({folder, filters});
+        return openAnswer;
+    }
+
+    QImage clipboardImage() override { return clipboardPhoto; }
+    bool clipboardHasImage() override { return !clipboardPhoto.isNull(); }
+
     bool copyImage(const QImage& image) override
     {
         if (!clipboardWorks)
@@ -85,6 +94,13 @@ public:
     int saveFilter = 0;        // the kind of file chosen
     QStringList replaceAsked;  // files the user was asked to replace
     bool replaceAnswer = true; // "Да"
+    struct Opening {
+        QString folder;
+        QStringList filters;
+    };
+    QList<Opening> openings;
+    QString openAnswer;    // empty: the user cancels
+    QImage clipboardPhoto; // what the clipboard holds for the program to read
     QImage clipboard;
     QString clipboardText;
     bool clipboardWorks = true;
