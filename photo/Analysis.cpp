@@ -66,7 +66,7 @@ Analysis analyse(const Image& image)
 
     const std::vector<Lab> profile = profileOf(straighten(rgb, out.body));
     out.bodyColour = dominantColour(profile);
-    out.bands = findBands(profile, out.bodyColour);
+    out.bands = findBands(profile, out.bodyColour, out.background);
     return out;
 }
 

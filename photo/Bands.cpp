@@ -16,11 +16,17 @@ struct Run {
     int width() const { return end - begin; }
 };
 
-std::vector<float> contrastOf(const std::vector<Lab>& profile, const Lab& body)
+// Each column's distance from the body's colour; columns that look like the background
+// (the outline reaching past the body's ends) count as body.
+std::vector<float> contrastOf(const std::vector<Lab>& profile, const Lab& body,
+                              const Lab& background)
 {
     std::vector<float> d(profile.size());
-    for (std::size_t i = 0; i < profile.size(); ++i)
+    for (std::size_t i = 0; i < profile.size(); ++i) {
         d[i] = colourDistance(profile[i], body);
+        if (colourDistance(profile[i], background) < 0.5f * d[i])
+            d[i] = 0;
+    }
     std::vector<float> smooth = d; // median of three: one odd column is no band edge
     for (std::size_t i = 1; i + 1 < d.size(); ++i) {
         float v[3] = {d[i - 1], d[i], d[i + 1]};
@@ -122,15 +128,16 @@ Band bandOf(const Run& r, const std::vector<Lab>& profile, const std::vector<flo
 
 } // namespace
 
-std::vector<Band> findBands(const std::vector<Lab>& profile, const Lab& bodyColour)
+std::vector<Band> findBands(const std::vector<Lab>& profile, const Lab& bodyColour,
+                            const Lab& background)
 {
     const int n = int(profile.size());
     if (n < 16)
         return {};
-    const std::vector<float> d = contrastOf(profile, bodyColour);
+    const std::vector<float> d = contrastOf(profile, bodyColour, background);
     std::vector<float> sorted = d;
     std::nth_element(sorted.begin(), sorted.begin() + n / 3, sorted.end());
-    const float threshold = std::max(9.f, 3.f * sorted[std::size_t(n / 3)]);
+    const float threshold = std::max(7.f, 2.2f * sorted[std::size_t(n / 3)]);
     const int minWidth = std::max(2, n * 15 / 1000);
     std::vector<Run> runs = runsAbove(d, threshold, std::max(1, n / 50));
     runs = mergeAndPrune(runs, std::max(1, n / 80), minWidth);

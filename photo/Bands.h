@@ -12,6 +12,7 @@
 namespace photo::detail {
 
 // The bands in order along the profile, at most six; positions as shares of its length.
-std::vector<Band> findBands(const std::vector<Lab>& profile, const Lab& bodyColour);
+std::vector<Band> findBands(const std::vector<Lab>& profile, const Lab& bodyColour,
+                            const Lab& background);
 
 } // namespace photo::detail

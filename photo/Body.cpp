@@ -85,8 +85,7 @@ cv::RotatedRect findBody(const cv::Mat& lab, const Lab& background)
     cv::Mat inside;
     cv::distanceTransform(mask, inside, cv::DIST_L2, 3);
 
-    // Each piece's thickness (twice its largest inscribed radius); the body is the
-    // piece with the largest thick part, the leads and specks fall away.
+    // Each piece's largest inscribed radius.
     std::vector<float> radius(std::size_t(n), 0.f);
     for (int y = 0; y < labels.rows; ++y) {
         const int* l = labels.ptr<int>(y);
@@ -94,21 +93,21 @@ cv::RotatedRect findBody(const cv::Mat& lab, const Lab& background)
         for (int x = 0; x < labels.cols; ++x)
             radius[std::size_t(l[x])] = std::max(radius[std::size_t(l[x])], r[x]);
     }
+    // The body is the piece with the largest thick part (at least 40 % of its radius
+    // inside): leads, grid lines and specks are thin and fall away.
+    std::vector<int> thick(std::size_t(n), 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* l = labels.ptr<int>(y);
+        const float* r = inside.ptr<float>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            thick[std::size_t(l[x])] += r[x] >= 0.4f * radius[std::size_t(l[x])] ? 1 : 0;
+    }
+    thick[0] = 0; // the background
     const double minRadius = std::max(2.0, std::min(lab.rows, lab.cols) / 150.0);
     int best = 0;
-    double bestScore = 0;
     for (int i = 1; i < n; ++i) {
-        const double r = radius[std::size_t(i)];
-        const double area = stats.at<int>(i, cv::CC_STAT_AREA);
-        const bool touchesAll = stats.at<int>(i, cv::CC_STAT_WIDTH) >= lab.cols - 1 &&
-                                stats.at<int>(i, cv::CC_STAT_HEIGHT) >= lab.rows - 1;
-        if (r < minRadius || touchesAll)
-            continue;
-        const double score = std::min(area, r * r * 16.0);
-        if (score > bestScore) {
-            bestScore = score;
+        if (radius[std::size_t(i)] >= minRadius && thick[std::size_t(i)] > thick[std::size_t(best)])
             best = i;
-        }
     }
     if (best == 0)
         return {};

@@ -41,26 +41,26 @@ struct FoundResistor {
     std::array<Point, 4> outline{}; // the body's corners, in order around it
     Point axisFrom{};               // the axis, from the end read first
     Point axisTo{};
-    std::vector<double> bands;      // each band's centre along the axis, 0 at axisFrom, 1 at axisTo
+    std::vector<double> bands; // each band's centre along the axis, 0 at axisFrom, 1 at axisTo
 };
 
 // One reading of the bands, a set the band decoder reads as a nominal.
 struct Candidate {
-    std::vector<int> colours;    // colour-code indices (1 silver .. 12 white), from the end read first;
-                                 // 3, 4, 5 or 6 of them
+    std::vector<int> colours; // colour-code indices (1 silver .. 12 white), from the end read
+                              // first; 3, 4, 5 or 6 of them
     std::int64_t significand = 0; // the value in ohms is significand × 10^exponent, exactly
     int exponent = 0;
-    std::string tolerance;       // per cent, decimal comma as in the band lists ("5", "0,25");
-                                 // "20" for three bands
-    int tks = 0;                 // ppm/K of a sixth band; 0 without one
-    std::string answer;          // the band decoder's answer for the set, UTF-8 ("2,7 кОм ±5%")
-    double probability = 0;      // calibrated: of readings offered with p, about p are right
+    std::string tolerance;  // per cent, decimal comma as in the band lists ("5", "0,25");
+                            // "20" for three bands
+    int tks = 0;            // ppm/K of a sixth band; 0 without one
+    std::string answer;     // the band decoder's answer for the set, UTF-8 ("2,7 кОм ±5%")
+    double probability = 0; // calibrated: of readings offered with p, about p are right
 };
 
 struct Reading {
     Failure failure = Failure::NoResistor;
-    FoundResistor resistor;             // meaningful unless failure is NoResistor or TooLarge
-    std::vector<Candidate> candidates;  // best first, at most three; empty on a failure
+    FoundResistor resistor;            // meaningful unless failure is NoResistor or TooLarge
+    std::vector<Candidate> candidates; // best first, at most three; empty on a failure
 };
 
 // Reads one photo. Never throws for any pixels; time and memory bounded by the size.
