@@ -26,22 +26,18 @@ cv::Mat labOf(const cv::Mat& rgb)
     return lab;
 }
 
-Body bodyOf(const cv::RotatedRect& rect, double toPhoto)
+Body bodyOf(const BodyBox& box, double toPhoto)
 {
     Body body;
-    cv::Point2f p[4];
-    rect.points(p);
+    const cv::Point2f u = box.axis * (box.length / 2),
+                      v = cv::Point2f(-box.axis.y, box.axis.x) * (box.width / 2);
+    const cv::Point2f corners[4] = {box.centre - u - v, box.centre + u - v, box.centre + u + v,
+                                    box.centre - u + v};
     for (int i = 0; i < 4; ++i)
-        body.corners[std::size_t(i)] = {p[i].x * toPhoto, p[i].y * toPhoto};
-    // The axis joins the middles of the two short sides.
-    const auto side = [&](int i) {
-        return std::hypot(p[(i + 1) % 4].x - p[i].x, p[(i + 1) % 4].y - p[i].y);
-    };
-    const int s = side(0) < side(1) ? 0 : 1; // a short side: p[s]..p[s+1]
-    const cv::Point2f a = (p[s] + p[s + 1]) * 0.5f, b = (p[s + 2] + p[(s + 3) % 4]) * 0.5f;
-    body.from = {a.x * toPhoto, a.y * toPhoto};
-    body.to = {b.x * toPhoto, b.y * toPhoto};
-    body.width = std::min(side(0), side(1)) * toPhoto;
+        body.corners[std::size_t(i)] = {corners[i].x * toPhoto, corners[i].y * toPhoto};
+    body.from = {(box.centre - u).x * toPhoto, (box.centre - u).y * toPhoto};
+    body.to = {(box.centre + u).x * toPhoto, (box.centre + u).y * toPhoto};
+    body.width = box.width * toPhoto;
     body.found = true;
     return body;
 }
@@ -59,10 +55,10 @@ Analysis analyse(const Image& image)
         cv::resize(rgb, working, {}, scale, scale, cv::INTER_AREA);
     const cv::Mat lab = labOf(working);
     out.background = borderColour(lab);
-    const cv::RotatedRect rect = findBody(lab, out.background);
-    if (rect.size.area() <= 0)
+    const BodyBox box = findBody(lab, out.background);
+    if (box.length <= 0)
         return out;
-    out.body = bodyOf(rect, 1.0 / scale);
+    out.body = bodyOf(box, 1.0 / scale);
 
     const std::vector<Lab> profile = profileOf(straighten(rgb, out.body));
     out.bodyColour = dominantColour(profile);

@@ -3,6 +3,7 @@
 
 #include "Answer.h"
 #include "BandRoles.h"
+#include "Calibration.h"
 #include "ColourTable.h"
 #include "ESeries.h"
 
@@ -19,11 +20,13 @@ namespace {
 enum : int { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
 
 // Log weights of what is usual on a resistor, set by hand from how parts are made.
-constexpr double OffSeries = -3.5;      // a value outside the series its layout implies
-constexpr double DroppedEndBand = -2.5; // a band at one end taken for glare and left out
-constexpr double GapWeight = 1.2;       // per unit of log ratio of the two end gaps
-constexpr double EndWeight = 0.6;       // per unit of log ratio of the two end distances
-constexpr int Choices = 4;              // colours tried for each band
+constexpr double OffSeries = -3.5;        // a value outside the series its layout implies
+constexpr double DroppedEndBand = -2.5;   // a band at one end taken for glare and left out
+constexpr double GapWeight = 1.2;         // per unit of log ratio of the two end gaps
+constexpr double EndWeight = 0.6;         // per unit of log ratio of the two end distances
+constexpr double ThreeBands = -1.5;       // a part without tolerance band is rare today
+constexpr double MissingTolerance = -0.5; // a tolerance band taken to be there unseen
+constexpr int Choices = 4;                // colours tried for each band
 
 double toleranceWeight(int layout, int colour)
 {
@@ -122,13 +125,32 @@ double orientationWeight(const std::vector<Band>& bands, const std::vector<int>&
 }
 
 struct Reading {
-    std::vector<int> colours; // ColorIndex numbers 1..12
-    std::vector<int> order;
+    std::vector<int> colours;    // ColorIndex numbers 1..12
+    std::vector<double> centres; // each band's centre, 0 at Body::from, 1 at Body::to
     double score;
 };
 
+std::vector<double> centresOf(const std::vector<Band>& bands, const std::vector<int>& order)
+{
+    std::vector<double> centres;
+    for (int i : order)
+        centres.push_back((bands[std::size_t(i)].begin + bands[std::size_t(i)].end) / 2);
+    return centres;
+}
+
+// Where the tolerance band of three bands found would stand, had it shown: past the
+// last band read by one and a half spacings, inside the body.
+Band missingToleranceBand(const std::vector<Band>& bands, bool atTo)
+{
+    const double c0 = (bands[0].begin + bands[0].end) / 2, c2 = (bands[2].begin + bands[2].end) / 2;
+    const double step = (c2 - c0) / 2 * 1.5;
+    const double centre = std::clamp(atTo ? c2 + step : c0 - step, 0.02, 0.98);
+    return {centre - 0.01, centre + 0.01, {}, 0};
+}
+
 void enumerate(const std::vector<ColourPosterior>& posterior, const std::vector<int>& order,
-               int layout, double base, std::vector<Reading>& out)
+               const std::vector<double>& centres, int layout, double base,
+               std::vector<Reading>& out)
 {
     const std::vector<bandroles::Role> roles = rolesOf(layout);
     std::vector<std::vector<int>> options(roles.size());
@@ -157,7 +179,7 @@ void enumerate(const std::vector<ColourPosterior>& posterior, const std::vector<
                     s += toleranceWeight(layout, chosen[i]);
             }
             s += seriesWeight(digits);
-            Reading r{{}, order, s};
+            Reading r{{}, centres, s};
             for (int c : chosen)
                 r.colours.push_back(c + 1);
             out.push_back(std::move(r));
@@ -169,6 +191,14 @@ void enumerate(const std::vector<ColourPosterior>& posterior, const std::vector<
         }
     };
     walk(0, base);
+}
+
+// A weight as a probability that means what it says (Calibration.h).
+double calibrated(double w)
+{
+    const double p = std::clamp(w, 1e-9, 1 - 1e-9);
+    const double z = calibration::Slope * std::log(p / (1 - p)) + calibration::Shift;
+    return 1 / (1 + std::exp(-z));
 }
 
 } // namespace
@@ -196,8 +226,28 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
         for (int way = 0; way < 2; ++way) {
             if (way == 1)
                 std::reverse(order.begin(), order.end());
-            enumerate(colours, order, layout, base + orientationWeight(bands, order, layout),
-                      readings);
+            const double orientation = orientationWeight(bands, order, layout);
+            enumerate(colours, order, centresOf(bands, order), layout,
+                      base + (layout == 3 ? ThreeBands : 0) + orientation, readings);
+        }
+    }
+    // Three bands found are most often four with a tolerance band too faint to tell from
+    // the body: gold, the usual one, is read in at the end the first band is not near.
+    if (n == 3) {
+        ColourPosterior gold;
+        gold.fill(-1e9);
+        gold[Gold] = 0;
+        std::vector<ColourPosterior> withGold = colours;
+        withGold.push_back(gold);
+        for (int way = 0; way < 2; ++way) {
+            std::vector<Band> withMissing = bands;
+            withMissing.push_back(missingToleranceBand(bands, way == 0));
+            const std::vector<int> real =
+                way == 0 ? std::vector<int>{0, 1, 2} : std::vector<int>{2, 1, 0};
+            std::vector<int> order = real;
+            order.push_back(3);
+            enumerate(withGold, order, centresOf(withMissing, order), 4,
+                      MissingTolerance + orientationWeight(bands, real, 3), readings);
         }
     }
     if (readings.empty())
@@ -229,13 +279,18 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
         std::optional<Candidate> c = answerFor(reading->colours);
         if (!c)
             continue;
-        c->probability = weight / total;
+        c->probability = calibrated(weight / total);
         if (ranked.candidates.empty()) {
-            ranked.bandsUsed = reading->order;
-            ranked.reversed = reading->order.front() > reading->order.back();
+            ranked.centres = reading->centres;
+            ranked.reversed = reading->centres.front() > reading->centres.back();
         }
         ranked.candidates.push_back(std::move(*c));
     }
+    double sum = 0;
+    for (const Candidate& c : ranked.candidates)
+        sum += c.probability;
+    for (Candidate& c : ranked.candidates)
+        c.probability /= std::max(sum, 1.0);
     return ranked;
 }
 

@@ -17,7 +17,8 @@ namespace photo::detail {
 struct Ranked {
     std::vector<Candidate> candidates; // best first, at most three
     bool reversed = false;             // the best reads from Body::to
-    std::vector<int> bandsUsed;        // indices into the bands found, from the end read first
+    std::vector<double> centres;       // the best's bands, 0 at Body::from, 1 at Body::to,
+                                       // from the end read first
 };
 
 Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& colours);

@@ -11,8 +11,8 @@ namespace photo::detail {
 ColourPosterior colourPosterior(const Band& band, const Lab& bodyColour)
 {
     using namespace colourtable;
-    const double f[Features] = {band.colour.L, band.colour.a, band.colour.b,
-                                band.colour.L - bodyColour.L};
+    const double f[Features] = {band.colour.L, band.colour.a - 0.5 * bodyColour.a,
+                                band.colour.b - 0.5 * bodyColour.b, band.colour.L - bodyColour.L};
     ColourPosterior log{};
     for (std::size_t c = 0; c < 12; ++c) {
         const ColourClass& k = Classes[c];

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Naming a band's colour: each of the twelve code colours is a Gaussian over the band's
-// CIELab colour and its lightness against the body's, fitted from labelled band pixels
-// (ColourTable.h, made by tools/fit_colours.py). Out come the log posteriors of the
+// CIELab colour, half the body's hue taken away (the body is lit as the band is, so this
+// takes out some of the light's colour), and its lightness against the body's, fitted from labelled
+// band pixels (ColourTable.h, made by tools/fit_colours.py). Out come the log posteriors of the
 // twelve colours, tempered so that they are as sure as the fitting data allow.
 #pragma once
 

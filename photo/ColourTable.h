@@ -31,6 +31,8 @@ inline constexpr ColourClass Classes[12] = {
 };
 // clang-format on
 
+inline constexpr float TypicalBody[3] = {45.0f, 5.0f, 15.0f};
+
 inline constexpr double ColourTemperature = 1.00;
 inline constexpr double CandidateTemperature = 1.0;
 

@@ -9,8 +9,6 @@
 #include "Candidates.h"
 #include "ColourModel.h"
 
-#include <algorithm>
-
 namespace photo {
 
 namespace {
@@ -27,17 +25,11 @@ FoundResistor resistorOf(const detail::Analysis& a, const detail::Ranked& ranked
     r.outline = a.body.corners;
     r.axisFrom = ranked.reversed ? a.body.to : a.body.from;
     r.axisTo = ranked.reversed ? a.body.from : a.body.to;
-    const auto along = [&](const detail::Band& b) {
-        const double centre = (b.begin + b.end) / 2;
-        return ranked.reversed ? 1 - centre : centre;
-    };
-    if (!ranked.bandsUsed.empty()) {
-        for (int i : ranked.bandsUsed)
-            r.bands.push_back(along(a.bands[std::size_t(i)]));
-    } else {
+    for (double centre : ranked.centres)
+        r.bands.push_back(ranked.reversed ? 1 - centre : centre);
+    if (ranked.centres.empty()) {
         for (const detail::Band& b : a.bands)
-            r.bands.push_back(along(b));
-        std::sort(r.bands.begin(), r.bands.end());
+            r.bands.push_back((b.begin + b.end) / 2);
     }
     return r;
 }

@@ -29,7 +29,7 @@ import numpy as np
 
 NAMES = ["silver", "gold", "black", "brown", "red", "orange", "yellow", "green", "blue",
          "violet", "grey", "white"]
-# Hand-set starting colours: band L, a, b, and band L less body L.
+# Hand-set starting colours: band L, a and b less half the body's, and band L less body L.
 SEED = {"silver": (68, 0, 0, 0), "gold": (55, 8, 35, -8), "black": (22, 0, 0, -40),
         "brown": (33, 14, 18, -30), "red": (42, 45, 28, -22), "orange": (58, 35, 50, -8),
         "yellow": (72, 2, 60, 8), "green": (48, -30, 22, -15), "blue": (42, 0, -30, -22),
@@ -94,12 +94,12 @@ def photos(bench, folder):
         fx, fy, tx, ty = (float(v) for v in c[2:6])
         if want is None or not inside_box(folder, c[0], (fx + tx) / 2, (fy + ty) / 2):
             continue
-        body_l = float(c[7])
+        body_l, body_a, body_b = (float(v) for v in c[7:10])
         bands = []
         for b in c[13:]:
             v = [float(t) for t in b.split(',')]
-            bands.append([v[2], v[3], v[4], v[2] - body_l])
-        out.append((np.array(bands), want))
+            bands.append([v[2], v[3] - 0.5 * body_a, v[4] - 0.5 * body_b, v[2] - body_l])
+        out.append((np.array(bands), want, (body_l, body_a, body_b)))
     return out
 
 
@@ -121,7 +121,7 @@ class Model:
 
 def align(model, data):
     xs, ys = [], []
-    for bands, want in data:
+    for bands, want, _ in data:
         ll = model.loglik(bands)
         n = len(bands)
         best = None
@@ -163,7 +163,7 @@ def temperature(model, xs, ys):
     return best[1]
 
 
-def write(model, temp, path, counts):
+def write(model, temp, path, counts, body):
     rows = []
     for k, name in enumerate(NAMES):
         inv = np.linalg.inv(model.cov[k])
@@ -181,7 +181,7 @@ def write(model, temp, path, counts):
 
 namespace photo::colourtable {
 
-inline constexpr int Features = 4; // band L, a, b; band L less body L
+inline constexpr int Features = 4; // band L; a, b less half the body's; L less body L
 
 struct ColourClass {
     float mean[Features];
@@ -195,11 +195,14 @@ inline constexpr ColourClass Classes[12] = {
 };
 // clang-format on
 
+// The training photos' median body colour (L, a, b), for drawing test photos.
+inline constexpr float TypicalBody[3] = {%.2ff, %.2ff, %.2ff};
+
 inline constexpr double ColourTemperature = %.2f;
 inline constexpr double CandidateTemperature = 1.0;
 
 } // namespace photo::colourtable
-''' % ('\n'.join(rows), temp))
+''' % (('\n'.join(rows),) + tuple(body) + (temp,)))
 
 
 def main():
@@ -214,7 +217,8 @@ def main():
     vx, vy = align(model, photos(bench, valid))
     temp = temperature(model, vx, vy)
     print('bands per colour', dict(zip(NAMES, counts.tolist())), 'temperature', temp)
-    write(model, temp, header, counts)
+    body = np.median(np.array([b for _, _, b in data]), axis=0)
+    write(model, temp, header, counts, body)
 
 
 if __name__ == '__main__':
