@@ -137,6 +137,9 @@ BodyBox findBody(const cv::Mat& lab, const Lab& background)
     const int n = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
     cv::Mat inside;
     cv::distanceTransform(mask, inside, cv::DIST_L2, 3);
+    // With no background pixel at all the distances are unbounded; no body is wider
+    // than the photo.
+    inside = cv::min(inside, 0.5 * std::min(lab.rows, lab.cols));
 
     // Each piece's largest inscribed radius.
     std::vector<float> radius(std::size_t(n), 0.f);

@@ -22,6 +22,7 @@ enum : int { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Viole
 // Log weights of what is usual on a resistor, set by hand from how parts are made.
 constexpr double OffSeries = -3.5;        // a value outside the series its layout implies
 constexpr double DroppedEndBand = -2.5;   // a band at one end taken for glare and left out
+constexpr double DroppedInnerBand = -3.5; // a band between others left out
 constexpr double GapWeight = 1.2;         // per unit of log ratio of the two end gaps
 constexpr double EndWeight = 0.6;         // per unit of log ratio of the two end distances
 constexpr double ThreeBands = -1.5;       // a part without tolerance band is rare today
@@ -210,18 +211,18 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
     if (n < 3)
         return ranked;
     std::vector<Reading> readings;
-    // The bands read as they are, or with one end band left out.
-    for (int drop = -1; drop <= 1; ++drop) {
-        if (drop != -1 && n < 4)
-            break;
+    // The bands read as they are, or with one or two left out as glare or shadow.
+    for (unsigned dropped = 0; dropped < (1u << n); ++dropped) {
         std::vector<int> order;
+        double base = 0;
         for (int i = 0; i < n; ++i) {
-            if (!(drop == 0 && i == 0) && !(drop == 1 && i == n - 1))
+            if (dropped & (1u << i))
+                base += i == 0 || i == n - 1 ? DroppedEndBand : DroppedInnerBand;
+            else
                 order.push_back(i);
         }
-        const double base = drop == -1 ? 0 : DroppedEndBand;
         const int layout = int(order.size());
-        if (layout > 6)
+        if (layout < 3 || n - layout > 2)
             continue;
         for (int way = 0; way < 2; ++way) {
             if (way == 1)
