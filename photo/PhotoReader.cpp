@@ -1,15 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Placeholder reader until the real one lands: refuses what is too large and finds nothing.
+// The reader's one entry: refuses what is too large or holds no pixels, finds the body
+// and its bands (Analysis), names each band's colours (ColourModel) and ranks the band
+// sets they can make (Candidates). Whatever goes wrong inside is an answer, never an
+// exception: a photo the reader cannot make sense of has no resistor in it.
 #include "PhotoReader.h"
 
+#include "Analysis.h"
+#include "Candidates.h"
+#include "ColourModel.h"
+
 namespace photo {
+
+namespace {
+
+bool usable(const Image& image)
+{
+    return image.width > 0 && image.height > 0 && image.rgb &&
+           image.stride >= std::ptrdiff_t(image.width) * 3;
+}
+
+FoundResistor resistorOf(const detail::Analysis& a, const detail::Ranked& ranked)
+{
+    FoundResistor r;
+    r.outline = a.body.corners;
+    r.axisFrom = ranked.reversed ? a.body.to : a.body.from;
+    r.axisTo = ranked.reversed ? a.body.from : a.body.to;
+    for (double centre : ranked.centres)
+        r.bands.push_back(ranked.reversed ? 1 - centre : centre);
+    if (ranked.centres.empty()) {
+        for (const detail::Band& b : a.bands)
+            r.bands.push_back((b.begin + b.end) / 2);
+    }
+    return r;
+}
+
+Reading readBands(const Image& image)
+{
+    Reading reading;
+    const detail::Analysis a = detail::analyse(image);
+    if (!a.body.found)
+        return reading;
+    std::vector<detail::ColourPosterior> colours;
+    for (const detail::Band& b : a.bands)
+        colours.push_back(detail::colourPosterior(b, a.bodyColour));
+    detail::Ranked ranked = detail::rank(a.bands, colours);
+    reading.resistor = resistorOf(a, ranked);
+    reading.candidates = std::move(ranked.candidates);
+    reading.failure = reading.candidates.empty() ? Failure::BandsUnclear : Failure::None;
+    return reading;
+}
+
+} // namespace
 
 Reading read(const Image& image)
 {
     Reading reading;
-    if (std::int64_t(image.width) * image.height > MaxPixels)
+    if (std::int64_t(image.width) * image.height > MaxPixels) {
         reading.failure = Failure::TooLarge;
-    return reading;
+        return reading;
+    }
+    if (!usable(image))
+        return reading;
+    try {
+        return readBands(image);
+    } catch (...) { // OpenCV's own exceptions, or memory running out
+        return reading;
+    }
 }
 
 } // namespace photo

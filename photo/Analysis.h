@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the reader sees in a photo before it names any colour: the resistor's body (a
+// rotated rectangle and its axis), the colour profile along that axis, and the bands cut
+// from it with the colour statistics the colour model reads. The benchmark and the fitting
+// tools read this too, so the colour model is fitted to exactly what the reader measures.
+#pragma once
+
+#include "PhotoReader.h"
+
+#include <vector>
+
+namespace photo::detail {
+
+// CIELab: L 0..100, a and b about -128..127.
+struct Lab {
+    float L = 0;
+    float a = 0;
+    float b = 0;
+};
+
+// The body in photo coordinates: its corners in order, its axis end to end and its width.
+struct Body {
+    bool found = false;
+    std::array<Point, 4> corners{};
+    Point from{};
+    Point to{};
+    double width = 0;
+};
+
+// One band along the axis: its span (0 at Body::from, 1 at Body::to) and its colour.
+struct Band {
+    double begin = 0;
+    double end = 0;
+    Lab colour;     // the band's typical colour, highlights left out
+    float contrast; // its colour distance from the body's own colour
+};
+
+struct Analysis {
+    Body body;
+    Lab bodyColour;          // the body's own colour between the bands
+    Lab background;          // the photo's border
+    std::vector<Band> bands; // in order from Body::from
+};
+
+// Finds the body and its bands. The image must hold at least one pixel and at most
+// MaxPixels; anything OpenCV throws is the caller's to catch.
+Analysis analyse(const Image& image);
+
+} // namespace photo::detail

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Cutting the profile along the body into bands: a band is a run of columns whose colour
+// stands apart from the body's own colour; runs split by a sliver of body are one band,
+// runs too thin to be a band are noise, and a run twice as wide as the others where its
+// colour steps is two bands painted edge to edge.
+#pragma once
+
+#include "Analysis.h"
+
+#include <vector>
+
+namespace photo::detail {
+
+// The bands in order along the profile, at most six; positions as shares of its length.
+std::vector<Band> findBands(const std::vector<Lab>& profile, const Lab& bodyColour,
+                            const Lab& background);
+
+} // namespace photo::detail

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Body.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace photo::detail {
+
+namespace {
+
+constexpr double LowerThreshold = 1.0; // share of Otsu's threshold that is still foreground
+
+float median(std::vector<float>& v)
+{
+    if (v.empty())
+        return 0;
+    auto mid = v.begin() + std::ptrdiff_t(v.size() / 2);
+    std::nth_element(v.begin(), mid, v.end());
+    return *mid;
+}
+
+// How far each pixel is from the background: lightness counts half, since shading
+// changes it on the background itself.
+cv::Mat distanceFrom(const cv::Mat& lab, const Lab& bg)
+{
+    cv::Mat d(lab.size(), CV_32F);
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* p = lab.ptr<cv::Vec3f>(y);
+        auto* q = d.ptr<float>(y);
+        for (int x = 0; x < lab.cols; ++x) {
+            const float dL = (p[x][0] - bg.L) * 0.5f, da = p[x][1] - bg.a, db = p[x][2] - bg.b;
+            q[x] = std::sqrt(dL * dL + da * da + db * db);
+        }
+    }
+    return d;
+}
+
+// Foreground: above Otsu's threshold of the distance, and never below a floor that
+// sensor noise on a plain background stays under.
+cv::Mat foreground(const cv::Mat& distance)
+{
+    cv::Mat d8;
+    distance.convertTo(d8, CV_8U, 2.0); // 0..127.5 distance to 0..255
+    cv::Mat mask;
+    const double otsu = cv::threshold(d8, mask, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    // Otsu's threshold may fall between the bands and the rest; the body lies nearer
+    // the background than its bands do.
+    cv::threshold(d8, mask, std::max(2.0 * 8.0, LowerThreshold * otsu), 255, cv::THRESH_BINARY);
+    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
+    return mask;
+}
+
+// The direction in which colour changes most inside the body, from the structure
+// tensor of the three channels' gradients: across the bands, along the axis. Nothing
+// (0, 0) when no direction stands out.
+cv::Point2f bandDirection(const cv::Mat& lab, const cv::Mat& inside)
+{
+    std::vector<cv::Mat> channels;
+    cv::split(lab, channels);
+    double jxx = 0, jyy = 0, jxy = 0;
+    for (int c = 0; c < 3; ++c) {
+        cv::Mat gx, gy;
+        cv::Sobel(channels[std::size_t(c)], gx, CV_32F, 1, 0, 3);
+        cv::Sobel(channels[std::size_t(c)], gy, CV_32F, 0, 1, 3);
+        const double w = c == 0 ? 0.5 : 1.0;
+        jxx += w * cv::mean(gx.mul(gx), inside).val[0];
+        jyy += w * cv::mean(gy.mul(gy), inside).val[0];
+        jxy += w * cv::mean(gx.mul(gy), inside).val[0];
+    }
+    const double coherence = std::hypot(jxx - jyy, 2 * jxy) / std::max(jxx + jyy, 1e-9);
+    if (coherence < 0.2)
+        return {0, 0};
+    const double theta = 0.5 * std::atan2(2 * jxy, jxx - jyy);
+    return {float(std::cos(theta)), float(std::sin(theta))};
+}
+
+// The rectangle along an axis that holds the body's pixels, a stray few left out.
+BodyBox boxAlong(const std::vector<cv::Point>& points, cv::Point2f axis)
+{
+    const float norm = std::hypot(axis.x, axis.y);
+    const cv::Point2f u = axis / norm, v(-u.y, u.x);
+    std::vector<float> along, across;
+    for (const cv::Point& p : points) {
+        along.push_back(u.x * p.x + u.y * p.y);
+        across.push_back(v.x * p.x + v.y * p.y);
+    }
+    const auto at = [](std::vector<float>& x, double share) {
+        auto it = x.begin() + std::ptrdiff_t(share * double(x.size() - 1));
+        std::nth_element(x.begin(), it, x.end());
+        return *it;
+    };
+    const float a0 = at(along, 0.005), a1 = at(along, 0.995);
+    const float c0 = at(across, 0.02), c1 = at(across, 0.98);
+    BodyBox box;
+    box.axis = u;
+    box.length = a1 - a0;
+    box.width = c1 - c0;
+    box.centre = u * ((a0 + a1) / 2) + v * ((c0 + c1) / 2);
+    if (box.width < 3 || box.length < box.width * 0.8f)
+        return {};
+    return box;
+}
+
+} // namespace
+
+Lab borderColour(const cv::Mat& lab)
+{
+    const int frame = std::max(1, std::min(lab.rows, lab.cols) / 40);
+    std::vector<float> ch[3];
+    auto take = [&](const cv::Vec3f& p) {
+        for (int c = 0; c < 3; ++c)
+            ch[c].push_back(p[c]);
+    };
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* p = lab.ptr<cv::Vec3f>(y);
+        if (y < frame || y >= lab.rows - frame) {
+            for (int x = 0; x < lab.cols; ++x)
+                take(p[x]);
+            continue;
+        }
+        for (int x = 0; x < frame && x < lab.cols; ++x) {
+            take(p[x]);
+            take(p[lab.cols - 1 - x]);
+        }
+    }
+    return {median(ch[0]), median(ch[1]), median(ch[2])};
+}
+
+BodyBox findBody(const cv::Mat& lab, const Lab& background)
+{
+    const cv::Mat mask = foreground(distanceFrom(lab, background));
+    cv::Mat labels, stats, centroids;
+    const int n = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
+    cv::Mat inside;
+    cv::distanceTransform(mask, inside, cv::DIST_L2, 3);
+    // With no background pixel at all the distances are unbounded; no body is wider
+    // than the photo.
+    inside = cv::min(inside, 0.5 * std::min(lab.rows, lab.cols));
+
+    // Each piece's largest inscribed radius.
+    std::vector<float> radius(std::size_t(n), 0.f);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* l = labels.ptr<int>(y);
+        const float* r = inside.ptr<float>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            radius[std::size_t(l[x])] = std::max(radius[std::size_t(l[x])], r[x]);
+    }
+    // The body is the piece with the largest thick part (at least 40 % of its radius
+    // inside): leads, grid lines and specks are thin and fall away.
+    std::vector<int> thick(std::size_t(n), 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* l = labels.ptr<int>(y);
+        const float* r = inside.ptr<float>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            thick[std::size_t(l[x])] += r[x] >= 0.4f * radius[std::size_t(l[x])] ? 1 : 0;
+    }
+    thick[0] = 0; // the background
+    const double minRadius = std::max(2.0, std::min(lab.rows, lab.cols) / 150.0);
+    int best = 0;
+    for (int i = 1; i < n; ++i) {
+        if (radius[std::size_t(i)] >= minRadius && thick[std::size_t(i)] > thick[std::size_t(best)])
+            best = i;
+    }
+    if (best == 0)
+        return {};
+
+    // The thick part: pixels at least 40 % of the radius inside, grown back by as much.
+    const float r = radius[std::size_t(best)];
+    cv::Mat core = (labels == best) & (inside >= 0.4f * r);
+    const int grow = std::max(1, int(std::lround(0.4 * r)));
+    cv::dilate(core, core,
+               cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * grow + 1, 2 * grow + 1}));
+    core &= (labels == best);
+    std::vector<cv::Point> points;
+    cv::findNonZero(core, points);
+    if (points.size() < 20)
+        return {};
+    const cv::RotatedRect rect = cv::minAreaRect(points);
+    const float longSide = std::max(rect.size.width, rect.size.height);
+    const float shortSide = std::min(rect.size.width, rect.size.height);
+    if (shortSide < 3 || longSide > 12 * shortSide)
+        return {};
+    cv::Point2f corner[4];
+    rect.points(corner);
+    cv::Point2f axis = corner[1] - corner[0];
+    if (std::hypot(axis.x, axis.y) <
+        std::hypot((corner[2] - corner[1]).x, (corner[2] - corner[1]).y))
+        axis = corner[2] - corner[1];
+    // A body that is not clearly long is either cut off by the photo's edge or seen from
+    // close by: the bands then tell the axis better than the outline.
+    if (longSide < 2.5f * shortSide) {
+        cv::Mat inner;
+        cv::erode(core, inner,
+                  cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * grow + 1, 2 * grow + 1}));
+        const cv::Point2f across = bandDirection(lab, inner);
+        if (across.x == 0 && across.y == 0)
+            return {};
+        axis = across;
+    }
+    return boxAlong(points, axis);
+}
+
+} // namespace photo::detail

@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Candidates.h"
+
+#include "Answer.h"
+#include "BandRoles.h"
+#include "Calibration.h"
+#include "ColourTable.h"
+#include "ESeries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace photo::detail {
+
+namespace {
+
+// ColorIndex numbers (1 silver .. 12 white) less one.
+enum : int { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
+
+// Log weights of what is usual on a resistor, set by hand from how parts are made.
+constexpr double OffSeries = -3.5;        // a value outside the series its layout implies
+constexpr double DroppedEndBand = -2.5;   // a band at one end taken for glare and left out
+constexpr double DroppedInnerBand = -3.5; // a band between others left out
+constexpr double GapWeight = 1.2;         // per unit of log ratio of the two end gaps
+constexpr double EndWeight = 0.6;         // per unit of log ratio of the two end distances
+constexpr double ThreeBands = -1.5;       // a part without tolerance band is rare today
+constexpr double MissingTolerance = -0.5; // a tolerance band taken to be there unseen
+constexpr int Choices = 4;                // colours tried for each band
+
+double toleranceWeight(int layout, int colour)
+{
+    if (layout == 4) {
+        switch (colour) {
+        case Gold:
+            return 0;
+        case Silver:
+            return -1.5;
+        case Brown:
+            return -2.5;
+        case Red:
+            return -3;
+        default:
+            return -4;
+        }
+    }
+    switch (colour) {
+    case Brown:
+        return 0;
+    case Red:
+        return -0.7;
+    case Gold:
+        return -1.5;
+    case Silver:
+        return -2.5;
+    default:
+        return -2;
+    }
+}
+
+double multiplierWeight(int colour)
+{
+    switch (colour) {
+    case Silver:
+        return -2;
+    case Gold:
+        return -1;
+    case Violet:
+        return -2;
+    case Grey:
+        return -2.5;
+    case White:
+        return -3;
+    default:
+        return 0;
+    }
+}
+
+template <std::size_t N> bool contains(const std::array<std::uint16_t, N>& series, int v)
+{
+    return std::find(series.begin(), series.end(), std::uint16_t(v)) != series.end();
+}
+
+double seriesWeight(const std::vector<int>& digits)
+{
+    int significand = 0;
+    for (int d : digits)
+        significand = significand * 10 + d;
+    if (digits.size() == 2)
+        return contains(eseries::kE24, significand) ? 0 : OffSeries;
+    if (contains(eseries::kE192, significand) ||
+        (significand % 10 == 0 && contains(eseries::kE24, significand / 10)))
+        return 0;
+    return OffSeries;
+}
+
+std::vector<bandroles::Role> rolesOf(int layout)
+{
+    using bandroles::Role;
+    if (layout == 3)
+        return {Role::FirstDigit, Role::Digit, Role::Multiplier};
+    const bandroles::Roles r = bandroles::rolesOf(layout);
+    return {r.roles, r.roles + r.count};
+}
+
+// Evidence that the set reads from its first band: the tolerance band stands off by a
+// wider gap, and the first band sits nearer its end of the body.
+double orientationWeight(const std::vector<Band>& bands, const std::vector<int>& order, int layout)
+{
+    const Band& first = bands[std::size_t(order.front())];
+    const Band& last = bands[std::size_t(order.back())];
+    const bool forward = order.front() < order.back();
+    const double endFirst = forward ? first.begin : 1 - first.end;
+    const double endLast = forward ? 1 - last.end : last.begin;
+    double w = EndWeight * std::log((endLast + 0.03) / (endFirst + 0.03));
+    if (layout >= 4 && order.size() >= 3) {
+        const Band& second = bands[std::size_t(order[1])];
+        const Band& beforeLast = bands[std::size_t(order[order.size() - 2])];
+        const double gapFirst = forward ? second.begin - first.end : first.begin - second.end;
+        const double gapLast = forward ? last.begin - beforeLast.end : beforeLast.begin - last.end;
+        w += GapWeight *
+             std::log((std::max(gapLast, 0.0) + 0.02) / (std::max(gapFirst, 0.0) + 0.02));
+    }
+    return std::clamp(w, -4.0, 4.0);
+}
+
+struct Reading {
+    std::vector<int> colours;    // ColorIndex numbers 1..12
+    std::vector<double> centres; // each band's centre, 0 at Body::from, 1 at Body::to
+    double score;
+};
+
+std::vector<double> centresOf(const std::vector<Band>& bands, const std::vector<int>& order)
+{
+    std::vector<double> centres;
+    for (int i : order)
+        centres.push_back((bands[std::size_t(i)].begin + bands[std::size_t(i)].end) / 2);
+    return centres;
+}
+
+// Where the tolerance band of three bands found would stand, had it shown: past the
+// last band read by one and a half spacings, inside the body.
+Band missingToleranceBand(const std::vector<Band>& bands, bool atTo)
+{
+    const double c0 = (bands[0].begin + bands[0].end) / 2, c2 = (bands[2].begin + bands[2].end) / 2;
+    const double step = (c2 - c0) / 2 * 1.5;
+    const double centre = std::clamp(atTo ? c2 + step : c0 - step, 0.02, 0.98);
+    return {centre - 0.01, centre + 0.01, {}, 0};
+}
+
+void enumerate(const std::vector<ColourPosterior>& posterior, const std::vector<int>& order,
+               const std::vector<double>& centres, int layout, double base,
+               std::vector<Reading>& out)
+{
+    const std::vector<bandroles::Role> roles = rolesOf(layout);
+    std::vector<std::vector<int>> options(roles.size());
+    for (std::size_t k = 0; k < roles.size(); ++k) {
+        const ColourPosterior& p = posterior[std::size_t(order[k])];
+        std::vector<int> allowed;
+        for (int c = 0; c < 12; ++c) {
+            if (bandroles::allowed(colourcode::Colours[std::size_t(c)], roles[k]))
+                allowed.push_back(c);
+        }
+        std::sort(allowed.begin(), allowed.end(), [&](int a, int b) { return p[a] > p[b]; });
+        allowed.resize(std::min<std::size_t>(allowed.size(), Choices));
+        options[k] = allowed;
+    }
+    std::vector<int> chosen(roles.size());
+    std::function<void(std::size_t, double)> walk = [&](std::size_t k, double score) {
+        if (k == roles.size()) {
+            std::vector<int> digits;
+            double s = score;
+            for (std::size_t i = 0; i < roles.size(); ++i) {
+                if (roles[i] == bandroles::Role::FirstDigit || roles[i] == bandroles::Role::Digit)
+                    digits.push_back(colourcode::Colours[std::size_t(chosen[i])].digit);
+                else if (roles[i] == bandroles::Role::Multiplier)
+                    s += multiplierWeight(chosen[i]);
+                else if (roles[i] == bandroles::Role::Tolerance)
+                    s += toleranceWeight(layout, chosen[i]);
+            }
+            s += seriesWeight(digits);
+            Reading r{{}, centres, s};
+            for (int c : chosen)
+                r.colours.push_back(c + 1);
+            out.push_back(std::move(r));
+            return;
+        }
+        for (int c : options[k]) {
+            chosen[k] = c;
+            walk(k + 1, score + posterior[std::size_t(order[k])][std::size_t(c)]);
+        }
+    };
+    walk(0, base);
+}
+
+// A weight as a probability that means what it says (Calibration.h).
+double calibrated(double w)
+{
+    const double p = std::clamp(w, 1e-9, 1 - 1e-9);
+    const double z = calibration::Slope * std::log(p / (1 - p)) + calibration::Shift;
+    return 1 / (1 + std::exp(-z));
+}
+
+} // namespace
+
+Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& colours)
+{
+    Ranked ranked;
+    const int n = int(bands.size());
+    if (n < 3)
+        return ranked;
+    std::vector<Reading> readings;
+    // The bands read as they are, or with one or two left out as glare or shadow.
+    for (unsigned dropped = 0; dropped < (1u << n); ++dropped) {
+        std::vector<int> order;
+        double base = 0;
+        for (int i = 0; i < n; ++i) {
+            if (dropped & (1u << i))
+                base += i == 0 || i == n - 1 ? DroppedEndBand : DroppedInnerBand;
+            else
+                order.push_back(i);
+        }
+        const int layout = int(order.size());
+        if (layout < 3 || n - layout > 2)
+            continue;
+        for (int way = 0; way < 2; ++way) {
+            if (way == 1)
+                std::reverse(order.begin(), order.end());
+            const double orientation = orientationWeight(bands, order, layout);
+            enumerate(colours, order, centresOf(bands, order), layout,
+                      base + (layout == 3 ? ThreeBands : 0) + orientation, readings);
+        }
+    }
+    // Three bands found are most often four with a tolerance band too faint to tell from
+    // the body: gold, the usual one, is read in at the end the first band is not near.
+    if (n == 3) {
+        ColourPosterior gold;
+        gold.fill(-1e9);
+        gold[Gold] = 0;
+        std::vector<ColourPosterior> withGold = colours;
+        withGold.push_back(gold);
+        for (int way = 0; way < 2; ++way) {
+            std::vector<Band> withMissing = bands;
+            withMissing.push_back(missingToleranceBand(bands, way == 0));
+            const std::vector<int> real =
+                way == 0 ? std::vector<int>{0, 1, 2} : std::vector<int>{2, 1, 0};
+            std::vector<int> order = real;
+            order.push_back(3);
+            enumerate(withGold, order, centresOf(withMissing, order), 4,
+                      MissingTolerance + orientationWeight(bands, real, 3), readings);
+        }
+    }
+    if (readings.empty())
+        return ranked;
+
+    // One weight per colour set, whichever way it was reached.
+    const double top =
+        std::max_element(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
+            return a.score < b.score;
+        })->score;
+    std::map<std::vector<int>, std::pair<double, const Reading*>> sets;
+    double total = 0;
+    for (const Reading& r : readings) {
+        const double w = std::exp((r.score - top) / colourtable::CandidateTemperature);
+        auto& entry = sets[r.colours];
+        if (!entry.second || r.score > entry.second->score)
+            entry.second = &r;
+        entry.first += w;
+        total += w;
+    }
+    std::vector<std::pair<double, const Reading*>> sorted;
+    for (const auto& [colours, entry] : sets)
+        sorted.push_back(entry);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [weight, reading] : sorted) {
+        if (ranked.candidates.size() == 3)
+            break;
+        std::optional<Candidate> c = answerFor(reading->colours);
+        if (!c)
+            continue;
+        c->probability = calibrated(weight / total);
+        if (ranked.candidates.empty()) {
+            ranked.centres = reading->centres;
+            ranked.reversed = reading->centres.front() > reading->centres.back();
+        }
+        ranked.candidates.push_back(std::move(*c));
+    }
+    double sum = 0;
+    for (const Candidate& c : ranked.candidates)
+        sum += c.probability;
+    for (Candidate& c : ranked.candidates)
+        c.probability /= std::max(sum, 1.0);
+    return ranked;
+}
+
+} // namespace photo::detail
