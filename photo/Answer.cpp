@@ -60,8 +60,8 @@ std::optional<Candidate> answerFor(const std::vector<int>& colours)
 
     Candidate c;
     c.colours = colours;
-    c.significand = std::int64_t(r.significand);
-    c.exponent = r.exponent;
+    c.significand = r.value.significand;
+    c.exponent = r.value.exponent;
     c.tolerance = three ? "20" : r.tolerance;
     c.tks = r.tks;
     c.answer = decoderAnswer(asRead);
