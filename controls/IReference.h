@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TIReference: a label that acts as a link. It holds an address (a host name or a mail
 // address, at most 64 characters); a click hands "http://host/" or "mailto:address" to
-// the desktop, and a warning box says so when nothing opens it; the hint shows the same link; the
-// text turns red while the pointer moves over it and blue again when the pointer leaves.
+// the desktop, and a warning box says so when nothing opens it; the hint shows the same
+// link; the text turns red while the pointer moves over it and blue again when the
+// pointer leaves.
 #pragma once
 
 #include "LeftClick.h"

@@ -6,6 +6,7 @@
 #include "RecordingShell.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,12 +53,20 @@ void TestHelpDocument::lookUpAndFallBack()
     QFETCH(QString, box);
 
     QTemporaryDir base, program;
+    // A short name stands at the start of the text or after "«"; the folders' own names
+    // are put in last, so that nothing in them is taken for a short name.
     const auto path = [&](QString shortName) {
-        shortName.replace(QStringLiteral("B/"), base.path() + QLatin1Char('/'));
-        shortName.replace(QStringLiteral("P/"), program.path() + QLatin1Char('/'));
         shortName.replace(QStringLiteral("/doc"), QStringLiteral("/doc/Кварелон.doc"));
         shortName.replace(QStringLiteral("/html"), QStringLiteral("/doc/Кварелон.html"));
-        return shortName;
+        const QRegularExpression folder(QStringLiteral("(^|«)([BP])/"));
+        QString out;
+        qsizetype from = 0;
+        for (const QRegularExpressionMatch& m : folder.globalMatch(shortName)) {
+            out += shortName.mid(from, m.capturedStart(2) - from);
+            out += (m.captured(2) == QLatin1String("B") ? base : program).path() + QLatin1Char('/');
+            from = m.capturedEnd(0);
+        }
+        return out + shortName.mid(from);
     };
     const auto paths = [&](const QStringList& names) {
         QStringList out;
