@@ -317,15 +317,17 @@ struct Decimal {
     // in ohms, has a whole part from 1 where it can; below 1 Ом, 0.
     int unitStep(int largest) const
     {
-        const Decimal d = normalised();
-        return std::clamp((d.digitCount() - 1 + d.exponent) / 3, 0, largest);
+        return std::clamp((digitCount() - 1 + exponent) / 3, 0, largest);
     }
 
     // "<value> <unit>" (Windows-1251) of the value in ohms: (4640, 0) gives "4,64 кОм".
     std::string withUnit(int largest) const
     {
         const int step = unitStep(largest);
-        return shifted(-3 * step).positional() + ' ' + colourcode::Units[std::size_t(step)].str();
+        std::string out = shifted(-3 * step).positional();
+        out += ' ';
+        out += colourcode::Units[std::size_t(step)].view();
+        return out;
     }
 };
 
