@@ -67,7 +67,7 @@ struct NumberParts {
 
 inline constexpr char DecimalSeparator = ',';
 
-inline std::optional<NumberParts> scan(std::string_view s)
+constexpr std::optional<NumberParts> scan(std::string_view s)
 {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const auto blanks = [&s](std::size_t i) {
@@ -111,7 +111,8 @@ struct Decimal {
     int exponent = 0; // the value is significand × 10^exponent
 
     // The number text read exactly; nothing for no number or more than 18 figures.
-    static std::optional<Decimal> read(std::string_view text)
+    // (At compile time too: the tolerance list is ordered by it.)
+    static constexpr std::optional<Decimal> read(std::string_view text)
     {
         const std::optional<NumberParts> p = scan(text);
         if (!p || p->exponent.size() > 5)
@@ -127,7 +128,13 @@ struct Decimal {
                 d.significand = d.significand * 10 + (c - '0');
             }
         }
-        d.exponent = -int(p->fraction.size()) + std::atoi(std::string(p->exponent).c_str());
+        int power = 0;
+        for (const char c : p->exponent) {
+            if (c >= '0' && c <= '9')
+                power = power * 10 + (c - '0');
+        }
+        const bool negativePower = !p->exponent.empty() && p->exponent.front() == '-';
+        d.exponent = -int(p->fraction.size()) + (negativePower ? -power : power);
         if (p->negative)
             d.significand = -d.significand;
         return d.normalised();
@@ -158,7 +165,7 @@ struct Decimal {
     }
 
     // Trailing zeros of the significand moved into the exponent.
-    Decimal normalised() const
+    constexpr Decimal normalised() const
     {
         Decimal d = *this;
         if (d.significand == 0)
