@@ -8,6 +8,7 @@
 
 #include "ColourCode.h"
 #include "Cp1251.h"
+#include "Decimal.h"
 
 #include <array>
 #include <string_view>
@@ -76,19 +77,8 @@ namespace colortables {
 // A tolerance text ("0,25") in ten-thousandths of a per cent, to order the list by.
 constexpr long tenThousandths(std::string_view text)
 {
-    long value = 0;
-    int decimals = -1;
-    for (const char c : text) {
-        if (c == ',') {
-            decimals = 0;
-            continue;
-        }
-        value = value * 10 + (c - '0');
-        decimals += decimals >= 0 ? 1 : 0;
-    }
-    for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d)
-        value *= 10;
-    return value;
+    const decimal::Decimal d = decimal::Decimal::read(text).value_or(decimal::Decimal{});
+    return long(d.significand) * long(decimal::powerOfTen(d.exponent + 4));
 }
 
 template <std::size_t N, typename Key>

@@ -8,8 +8,11 @@
 #include "Decimal.h"
 #include "NumberText.h"
 #include "Pomr.h"
+#include "Utf8Text.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace NomToPicUnit {
 
@@ -20,11 +23,21 @@ using colourcode::Colours;
 
 using colourcode::toleranceColour;
 
-// 10^e as the double nearest to it.
-double powerOfTen(int e)
+// The decade of each multiplier colour, made from the colour table at compile time: a
+// multiplier of 10^e stands after two digits 10..99, so x runs from 10^(e+1) up to, not
+// including, 10^(e+2); the factor is the multiplier's reciprocal.
+struct DecadeEdges {
+    double from;
+    double below;
+    double factor;
+};
+template <std::size_t... I> constexpr auto decadeEdges(std::index_sequence<I...>)
 {
-    return decimal::Decimal{1, e}.toDouble();
+    return std::array<DecadeEdges, sizeof...(I)>{
+        {{decimal::tenTo(Colours[I].exponent + 1), decimal::tenTo(Colours[I].exponent + 2),
+          decimal::tenTo(-Colours[I].exponent)}...}};
 }
+constexpr auto kDecades = decadeEdges(std::make_index_sequence<Colours.size()>());
 
 constexpr auto kError = "Error!";
 constexpr auto kErrorTks = "ErrorTKS!";
@@ -36,6 +49,17 @@ std::string cut(std::string text, std::size_t length)
     return text;
 }
 
+// The UTF-8 name of a colour named in Windows-1251; a text that names no colour
+// ("Error!") is ASCII and stays as it is.
+std::string_view labelOf(std::string_view name)
+{
+    for (const Colour& c : Colours) {
+        if (c.name.view() == name)
+            return c.label;
+    }
+    return name;
+}
+
 // The figures of the series nominal: the text of service line 9, whose first three
 // give the digits of the bands.
 std::vector<std::string> serviceLines(const ConversionState& state,
@@ -43,17 +67,25 @@ std::vector<std::string> serviceLines(const ConversionState& state,
 {
     using numbertext::formatFloat;
     const std::string figures = seriesNominal.figures();
-    // The line is cut to 26 characters as Windows-1251 holds them, one byte each.
-    static constexpr auto kTolerance = cp1251::literal("Цвет допуска= ");
-    return {"Введённый ном.= " + formatFloat(state.EnteredNominal),
-            "Ном. в ряду= " + seriesNominal.text(),
-            "Общее кол-во= " + std::to_string(figures.size()),
-            "Первое число= " + formatFloat(state.FirstDigit),
-            "Второе число= " + formatFloat(state.SecondDigit),
-            "Третье число= " + formatFloat(state.ThirdDigit),
-            "Множитель= " + formatFloat(factor),
-            cp1251::decode(cut(kTolerance.str() + state.ToleranceColor, 26)),
-            figures};
+    const auto line = [](std::string_view prefix, const std::string& value) {
+        std::string out;
+        out.reserve(prefix.size() + value.size());
+        return out.append(prefix).append(value);
+    };
+    std::vector<std::string> lines;
+    lines.reserve(9);
+    lines.push_back(line("Введённый ном.= ", formatFloat(state.EnteredNominal)));
+    lines.push_back(line("Ном. в ряду= ", seriesNominal.text()));
+    lines.push_back(line("Общее кол-во= ", std::to_string(figures.size())));
+    lines.push_back(line("Первое число= ", formatFloat(state.FirstDigit)));
+    lines.push_back(line("Второе число= ", formatFloat(state.SecondDigit)));
+    lines.push_back(line("Третье число= ", formatFloat(state.ThirdDigit)));
+    lines.push_back(line("Множитель= ", formatFloat(factor)));
+    const std::string tolerance =
+        line("Цвет допуска= ", std::string(labelOf(state.ToleranceColor)));
+    lines.push_back(std::string(utf8text::firstCharacters(tolerance, 26)));
+    lines.push_back(figures);
+    return lines;
 }
 
 } // namespace
@@ -90,13 +122,11 @@ std::optional<std::string_view> DigitColor(double digit, bool firstBand)
     return DigitColors[std::size_t(whole)];
 }
 
-// A multiplier of 10^e stands after two digits 10..99: x from 10^(e+1) up to, not
-// including, 10^(e+2); the factor is the multiplier's reciprocal.
 Decade DecadeLookup(double x)
 {
-    for (const Colour& c : Colours) {
-        if (x >= powerOfTen(c.exponent + 1) && x < powerOfTen(c.exponent + 2))
-            return {c.name.view(), powerOfTen(-c.exponent)};
+    for (std::size_t i = 0; i < Colours.size(); ++i) {
+        if (x >= kDecades[i].from && x < kDecades[i].below)
+            return {Colours[i].name.view(), kDecades[i].factor};
     }
     return {};
 }
@@ -122,21 +152,21 @@ NominalConverter::NominalConverter(SeriesLookup lookup) : lookup_(lookup ? looku
 NominalResult NominalConverter::NomToPic(const NominalInput& input, const BandSet& current)
 {
     NominalResult result;
-    Work work{current, state_};
+    result.bands = current;
+    Work work{result.bands, state_};
     try {
         convert(input, work, result);
     } catch (const numbertext::ConversionError& error) {
         NominalResult failed;
         failed.outcome = NominalResult::Outcome::NoNumber;
         failed.message = cp1251::decode(error.what());
+        failed.bands = current;
         return failed;
     }
     if (result.outcome == NominalResult::Outcome::OutOfRange)
         state_.EnteredNominal = work.state.EnteredNominal; // the refused value stays there
-    if (result.outcome == NominalResult::Outcome::Converted) {
-        result.bands = work.bands;
+    if (result.outcome == NominalResult::Outcome::Converted)
         state_ = work.state;
-    }
     return result;
 }
 
@@ -169,8 +199,10 @@ void NominalConverter::convert(const NominalInput& input, Work& work, NominalRes
     state.ToleranceColor = cut(std::string(ToleranceToCol(input.tolerance)), 12);
 
     result.seriesCaption = "Ближайший номинал в ряду: " + series;
-    result.nominalCaption = cp1251::decode(cut(seriesText, 255)) + ' ' + input.tolerance + " %";
     result.seriesText = cp1251::decode(seriesText);
+    result.nominalCaption =
+        (seriesText.size() > 255 ? cp1251::decode(cut(seriesText, 255)) : result.seriesText) + ' ' +
+        input.tolerance + " %";
     result.outerBands = DefineLinesCount(input, work);
     const double factor = MultiplierCol(seriesNominal, work);
     DigitsToCols(state.FirstDigit, state.SecondDigit, state.ThirdDigit, input, work);

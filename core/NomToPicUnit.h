@@ -74,7 +74,7 @@ struct NominalResult {
     Outcome outcome = Outcome::Converted;
     std::string message;
 
-    BandSet bands;                         // the new band set; the band pictures follow it
+    BandSet bands;                         // the new band set (else the current one)
     std::string seriesCaption;             // Label15
     std::string nominalCaption;            // Label10
     std::string seriesText;                // Label16
@@ -109,7 +109,7 @@ public:
 
 private:
     struct Work {
-        BandSet bands;
+        BandSet& bands; // the result's, starting as the current set
         ConversionState state;
     };
     void convert(const NominalInput& input, Work& work, NominalResult& result) const;

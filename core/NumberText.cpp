@@ -22,11 +22,15 @@ bool normalise(std::string_view s, std::string& out)
     const std::optional<decimal::NumberParts> p = decimal::scan(s);
     if (!p)
         return false;
-    out = p->negative ? "-" : "";
-    out += (p->whole.empty() ? std::string("0") : std::string(p->whole)) + '.' +
-           (p->fraction.empty() ? std::string("0") : std::string(p->fraction));
+    out.clear();
+    out.reserve(p->whole.size() + p->fraction.size() + p->exponent.size() + 5);
+    if (p->negative)
+        out += '-';
+    out.append(p->whole.empty() ? std::string_view("0") : p->whole);
+    out += '.';
+    out.append(p->fraction.empty() ? std::string_view("0") : p->fraction);
     if (!p->exponent.empty())
-        out += 'e' + std::string(p->exponent);
+        out.append(1, 'e').append(p->exponent);
     return true;
 }
 

@@ -18,24 +18,27 @@ using decimal::Decimal;
 
 // The nearest series member to v (held with exactly 15 figures); ties go to the higher.
 // Candidates come from the decade below v's, v's own and the one above, which covers
-// the decade edges; all are counted in v's last figure.
+// the decade edges, in rising order; all are counted in v's last figure. The first one
+// not below v is the upper neighbour, the one before it the lower.
 Decimal nearest(const Decimal& v, const eseries::Series& series)
 {
     const int decade = v.exponent + 14;
     Decimal lower, upper;
     std::int64_t lowerUnits = -1, upperUnits = -1;
-    for (int d = decade - 1; d <= decade + 1; ++d) {
+    for (int d = decade - 1; d <= decade + 1 && upperUnits < 0; ++d) {
+        std::int64_t scale = 0; // one unit of the candidates' significands, in v's units
+        Decimal{1, d + series.scale}.scaledTo(v.exponent, scale);
         for (int i = 0; i < series.count; ++i) {
             const Decimal candidate{series.significands[i], d + series.scale};
-            std::int64_t units = 0;
-            candidate.scaledTo(v.exponent, units);
-            if (units <= v.significand && units > lowerUnits) {
+            const std::int64_t units = candidate.significand * scale;
+            if (units <= v.significand) {
                 lowerUnits = units;
                 lower = candidate;
             }
-            if (units >= v.significand && (upperUnits < 0 || units < upperUnits)) {
+            if (units >= v.significand) {
                 upperUnits = units;
                 upper = candidate;
+                break;
             }
         }
     }

@@ -48,6 +48,12 @@ constexpr std::uint64_t powerOfTen(int n)
     return kPowers[n];
 }
 
+// 10^n as the double nearest to it, for -18 <= n <= 18: one rounding of exact operands.
+constexpr double tenTo(int n)
+{
+    return n >= 0 ? double(kPowers[n]) : 1.0 / double(kPowers[-n]);
+}
+
 // The parts of a number text: blanks, an optional sign, digits, optionally the comma and
 // more digits (a digit or the comma must be there), optionally "E"/"e", a sign and
 // digits, blanks.
@@ -61,7 +67,7 @@ struct NumberParts {
 
 inline constexpr char DecimalSeparator = ',';
 
-inline std::optional<NumberParts> scan(std::string_view s)
+constexpr std::optional<NumberParts> scan(std::string_view s)
 {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const auto blanks = [&s](std::size_t i) {
@@ -105,7 +111,8 @@ struct Decimal {
     int exponent = 0; // the value is significand × 10^exponent
 
     // The number text read exactly; nothing for no number or more than 18 figures.
-    static std::optional<Decimal> read(std::string_view text)
+    // (At compile time too: the tolerance list is ordered by it.)
+    static constexpr std::optional<Decimal> read(std::string_view text)
     {
         const std::optional<NumberParts> p = scan(text);
         if (!p || p->exponent.size() > 5)
@@ -121,7 +128,13 @@ struct Decimal {
                 d.significand = d.significand * 10 + (c - '0');
             }
         }
-        d.exponent = -int(p->fraction.size()) + std::atoi(std::string(p->exponent).c_str());
+        int power = 0;
+        for (const char c : p->exponent) {
+            if (c >= '0' && c <= '9')
+                power = power * 10 + (c - '0');
+        }
+        const bool negativePower = !p->exponent.empty() && p->exponent.front() == '-';
+        d.exponent = -int(p->fraction.size()) + (negativePower ? -power : power);
         if (p->negative)
             d.significand = -d.significand;
         return d.normalised();
@@ -144,12 +157,15 @@ struct Decimal {
         }
         if (sci.front() == '-')
             d.significand = -d.significand;
-        d.exponent = std::atoi(std::string(sci.substr(e + 1)).c_str()) - 14;
+        const bool negativePower = sci[e + 1] == '-';
+        int power = 0;
+        std::from_chars(sci.data() + e + 2, sci.data() + sci.size(), power); // after the sign
+        d.exponent = (negativePower ? -power : power) - 14;
         return d.normalised();
     }
 
     // Trailing zeros of the significand moved into the exponent.
-    Decimal normalised() const
+    constexpr Decimal normalised() const
     {
         Decimal d = *this;
         if (d.significand == 0)
@@ -168,11 +184,7 @@ struct Decimal {
         const int shift = exponent - to;
         if (shift < 0 || shift > 18)
             return false;
-        const std::uint64_t magnitude = std::uint64_t(std::llabs(significand));
-        if (magnitude > std::uint64_t(INT64_MAX) / powerOfTen(shift))
-            return false;
-        out = significand * std::int64_t(powerOfTen(shift));
-        return true;
+        return !__builtin_mul_overflow(significand, std::int64_t(powerOfTen(shift)), &out);
     }
 
     // Times ten to the n.
@@ -198,12 +210,11 @@ struct Decimal {
     // The double nearest to it; false beyond the range of a double.
     bool toDouble(double& out) const
     {
-        const double magnitude = double(std::llabs(significand));
-        if (std::llabs(significand) < (std::int64_t(1) << 53) && exponent >= -18 &&
-            exponent <= 18) {
+        const std::uint64_t m = magnitude(significand);
+        if (m < (std::uint64_t(1) << 53) && exponent >= -18 && exponent <= 18) {
             // One rounding of exact operands: the nearest double, as reading the text gives.
-            out = exponent >= 0 ? magnitude * double(powerOfTen(exponent))
-                                : magnitude / double(powerOfTen(-exponent));
+            out = exponent >= 0 ? double(m) * double(powerOfTen(exponent))
+                                : double(m) / double(powerOfTen(-exponent));
             if (significand < 0)
                 out = -out;
             return true;
@@ -219,10 +230,15 @@ struct Decimal {
         return out;
     }
 
+    static std::uint64_t magnitude(std::int64_t s)
+    {
+        return s < 0 ? std::uint64_t(0) - std::uint64_t(s) : std::uint64_t(s);
+    }
+
     // Figures of the significand (of its magnitude); 1 for zero.
     int digitCount() const
     {
-        std::uint64_t m = std::uint64_t(std::llabs(significand));
+        std::uint64_t m = magnitude(significand);
         int n = 1;
         while (m >= 10) {
             m /= 10;
@@ -236,16 +252,32 @@ struct Decimal {
     std::string positional() const
     {
         const Decimal d = normalised();
-        const std::string sign = d.significand < 0 ? "-" : "";
-        std::string digits = std::to_string(std::llabs(d.significand));
-        if (d.exponent >= 0)
-            return d.significand == 0 ? "0"
-                                      : sign + digits + std::string(std::size_t(d.exponent), '0');
-        const std::size_t fraction = std::size_t(-d.exponent);
-        if (digits.size() <= fraction)
-            digits.insert(0, fraction - digits.size() + 1, '0');
-        const std::size_t whole = digits.size() - fraction;
-        return sign + digits.substr(0, whole) + DecimalSeparator + digits.substr(whole);
+        if (d.significand == 0)
+            return "0";
+        char digits[20];
+        const int count = int(
+            std::to_chars(digits, digits + sizeof digits, magnitude(d.significand)).ptr - digits);
+        std::string out;
+        out.reserve(std::size_t(count + std::abs(d.exponent) + 3));
+        if (d.significand < 0)
+            out += '-';
+        if (d.exponent >= 0) {
+            out.append(digits, std::size_t(count));
+            out.append(std::size_t(d.exponent), '0');
+            return out;
+        }
+        const int fraction = -d.exponent;
+        if (count <= fraction) {
+            out += '0';
+            out += DecimalSeparator;
+            out.append(std::size_t(fraction - count), '0');
+            out.append(digits, std::size_t(count));
+        } else {
+            out.append(digits, std::size_t(count - fraction));
+            out += DecimalSeparator;
+            out.append(digits + count - fraction, std::size_t(fraction));
+        }
+        return out;
     }
 
     // The figures of the positional form, without sign and comma ("4,64" gives "464",
@@ -258,8 +290,14 @@ struct Decimal {
     }
     int figure(std::size_t i) const
     {
-        const std::string f = figures();
-        return i < f.size() ? f[i] - '0' : 0;
+        const std::uint64_t m = magnitude(significand);
+        const int count = digitCount();
+        // Zeros before the significand's figures: "0,047" has two.
+        const int leading = exponent < 0 && -exponent >= count ? -exponent - count + 1 : 0;
+        const int j = int(i) - leading;
+        if (int(i) < leading || j >= count)
+            return 0;
+        return int(m / powerOfTen(count - 1 - j) % 10);
     }
 
     // The number-text form (fifteen figures at most are expected): positional for
@@ -267,16 +305,18 @@ struct Decimal {
     std::string text() const
     {
         const Decimal d = normalised();
-        if (d.significand == 0)
-            return "0";
-        const std::string digits = std::to_string(std::llabs(d.significand));
-        const int lead = d.exponent + int(digits.size()) - 1; // power of the first figure
-        if (lead >= -4 && lead <= 14)
+        const int lead = d.exponent + d.digitCount() - 1; // the power of the first figure
+        if (d.significand == 0 || (lead >= -4 && lead <= 14))
             return d.positional();
+        char digits[20];
+        const int count = int(
+            std::to_chars(digits, digits + sizeof digits, magnitude(d.significand)).ptr - digits);
         std::string out = d.significand < 0 ? "-" : "";
-        out += digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += DecimalSeparator + digits.substr(1);
+        out += digits[0];
+        if (count > 1) {
+            out += DecimalSeparator;
+            out.append(digits + 1, std::size_t(count - 1));
+        }
         return out + 'E' + std::to_string(lead);
     }
 
@@ -284,15 +324,17 @@ struct Decimal {
     // in ohms, has a whole part from 1 where it can; below 1 Ом, 0.
     int unitStep(int largest) const
     {
-        const Decimal d = normalised();
-        return std::clamp((d.digitCount() - 1 + d.exponent) / 3, 0, largest);
+        return std::clamp((digitCount() - 1 + exponent) / 3, 0, largest);
     }
 
     // "<value> <unit>" (Windows-1251) of the value in ohms: (4640, 0) gives "4,64 кОм".
     std::string withUnit(int largest) const
     {
         const int step = unitStep(largest);
-        return shifted(-3 * step).positional() + ' ' + colourcode::Units[std::size_t(step)].str();
+        std::string out = shifted(-3 * step).positional();
+        out += ' ';
+        out += colourcode::Units[std::size_t(step)].view();
+        return out;
     }
 };
 
