@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -29,6 +30,7 @@ public:
     void message(QWidget*, Icon, const QString&, const QString&) override {}
     int showModal(QDialog& dialog) override
     {
+        photoShown = photoShown || dialog.windowTitle() == QStringLiteral("Фото резистора");
         dialog.show();
         QApplication::processEvents();
         dialog.close();
@@ -37,9 +39,15 @@ public:
     SaveChoice saveFileName(QWidget*, const SaveRequest&) override { return {savePath_, 0}; }
     bool copyImage(const QImage& image) override { return !image.isNull(); }
     bool copyText(const QString& text) override { return !text.isEmpty(); }
-    QString openFileName(QWidget*, const QString&, const QStringList&) override { return {}; }
+    // The photo opened is the test photo, read by the real reader module.
+    QString openFileName(QWidget*, const QString&, const QStringList&) override
+    {
+        return QStringLiteral(LEAK_SESSION_PHOTO);
+    }
     QImage clipboardImage() override { return {}; }
     bool clipboardHasImage() override { return false; }
+
+    bool photoShown = false;
 
 private:
     QString savePath_;
@@ -62,6 +70,17 @@ void choose(QWidget& window, const char* list, int index)
 
 bool completed = false;
 
+// Opens the photo and lets the loader read it off the window's thread and the photo
+// window come and go.
+void readPhoto(TForm1& form)
+{
+    windowChild<QAction>(form, "N14")->trigger();
+    QElapsedTimer waited;
+    waited.start();
+    while (form.photoLoader()->busy() && waited.elapsed() < 120000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 void session(TForm1& form)
 {
     auto* ed1 = windowChild<QLineEdit>(form, "ed1");
@@ -83,9 +102,11 @@ void session(TForm1& form)
                 choose(form, list, 1);
     }
     windowChild<QAction>(form, "ResPic")->trigger();
+    readPhoto(form);
     windowChild<QAction>(form, "N3")->trigger();
     QMetaObject::invokeMethod(form.timer(), "timeout");
-    completed = QFile::exists(QDir::temp().filePath(QStringLiteral("quarelon-leak-session.bmp")));
+    completed = QFile::exists(QDir::temp().filePath(QStringLiteral("quarelon-leak-session.bmp"))) &&
+                static_cast<QuickShell&>(Shell::instance()).photoShown;
     windowChild<QAction>(form, "N8")->trigger();
 }
 
