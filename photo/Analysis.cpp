@@ -3,6 +3,7 @@
 
 #include "Bands.h"
 #include "Body.h"
+#include "Lab.h"
 #include "Profile.h"
 
 #include <opencv2/imgproc.hpp>
@@ -17,14 +18,6 @@ namespace {
 // The body is looked for in a copy at most this many pixels on its longer side: enough
 // for the outline, and the bands are read from the full-size photo afterwards.
 constexpr int WorkingSide = 800;
-
-cv::Mat labOf(const cv::Mat& rgb)
-{
-    cv::Mat f, lab;
-    rgb.convertTo(f, CV_32FC3, 1.0 / 255.0);
-    cv::cvtColor(f, lab, cv::COLOR_RGB2Lab);
-    return lab;
-}
 
 Body bodyOf(const BodyBox& box, double toPhoto)
 {

@@ -54,6 +54,16 @@ cv::Mat foreground(const cv::Mat& distance)
     return mask;
 }
 
+// The pixels within a distance of a mask's pixels: a dilation by a disc, in time that does
+// not grow with the disc.
+cv::Mat within(const cv::Mat& mask, float distance)
+{
+    cv::Mat outside, d;
+    cv::bitwise_not(mask, outside);
+    cv::distanceTransform(outside, d, cv::DIST_L2, 3);
+    return d <= distance;
+}
+
 // The direction in which colour changes most inside the body, from the structure
 // tensor of the three channels' gradients: across the bands, along the axis. Nothing
 // (0, 0) when no direction stands out.
@@ -172,9 +182,7 @@ BodyBox findBody(const cv::Mat& lab, const Lab& background)
     const float r = radius[std::size_t(best)];
     cv::Mat core = (labels == best) & (inside >= 0.4f * r);
     const int grow = std::max(1, int(std::lround(0.4 * r)));
-    cv::dilate(core, core,
-               cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * grow + 1, 2 * grow + 1}));
-    core &= (labels == best);
+    core = within(core, float(grow)) & (labels == best);
     std::vector<cv::Point> points;
     cv::findNonZero(core, points);
     if (points.size() < 20)
@@ -194,8 +202,8 @@ BodyBox findBody(const cv::Mat& lab, const Lab& background)
     // close by: the bands then tell the axis better than the outline.
     if (longSide < 2.5f * shortSide) {
         cv::Mat inner;
-        cv::erode(core, inner,
-                  cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * grow + 1, 2 * grow + 1}));
+        cv::distanceTransform(core, inner, cv::DIST_L2, 3);
+        inner = inner > float(grow);
         const cv::Point2f across = bandDirection(lab, inner);
         if (across.x == 0 && across.y == 0)
             return {};

@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 1.0;
-inline constexpr double Shift = 0.0;
+inline constexpr double Slope = 1.5327;
+inline constexpr double Shift = 0.9900;
 
 } // namespace photo::calibration

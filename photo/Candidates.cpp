@@ -27,6 +27,7 @@ constexpr double GapWeight = 1.2;         // per unit of log ratio of the two en
 constexpr double EndWeight = 0.6;         // per unit of log ratio of the two end distances
 constexpr double ThreeBands = -1.5;       // a part without tolerance band is rare today
 constexpr double MissingTolerance = -0.5; // a tolerance band taken to be there unseen
+constexpr double Unlikely = 7.0;          // log odds below a band's best colour not tried
 constexpr int Choices = 4;                // colours tried for each band
 
 double toleranceWeight(int layout, int colour)
@@ -164,6 +165,10 @@ void enumerate(const std::vector<ColourPosterior>& posterior, const std::vector<
         }
         std::sort(allowed.begin(), allowed.end(), [&](int a, int b) { return p[a] > p[b]; });
         allowed.resize(std::min<std::size_t>(allowed.size(), Choices));
+        // Colours far less likely than the band's best allowed one add nothing but time.
+        while (allowed.size() > 1 &&
+               p[std::size_t(allowed.back())] < p[std::size_t(allowed[0])] - Unlikely)
+            allowed.pop_back();
         options[k] = allowed;
     }
     std::vector<int> chosen(roles.size());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Profile.h"
 
+#include "Lab.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -27,10 +29,7 @@ cv::Mat straighten(const cv::Mat& rgb, const Body& body, int maxLength)
     cv::Mat strip;
     cv::warpAffine(rgb, strip, cv::getAffineTransform(dst, src), {columns, rows},
                    cv::INTER_AREA | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
-    cv::Mat stripF, lab;
-    strip.convertTo(stripF, CV_32FC3, 1.0 / 255.0);
-    cv::cvtColor(stripF, lab, cv::COLOR_RGB2Lab);
-    return lab;
+    return labOf(strip);
 }
 
 std::vector<Lab> profileOf(const cv::Mat& stripLab)

@@ -283,7 +283,7 @@ int main(int argc, char** argv)
         totals.slowest = std::max(totals.slowest, s);
         count(totals, l, r);
         if (verbose) {
-            std::printf("%s\t%g\t%s", qPrintable(l.file), l.ohms.value_or(0),
+            std::printf("%s\t%g\t%.0f ms\t%s", qPrintable(l.file), l.ohms.value_or(0), s * 1000,
                         r.candidates.empty() ? "-" : "");
             for (const auto& c : r.candidates) {
                 std::printf("\t%s [", c.answer.c_str());

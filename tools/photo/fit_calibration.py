@@ -35,9 +35,9 @@ def main():
     xs, ys = [], []
     for line in out.splitlines():
         cells = line.split('\t')
-        if len(cells) < 4 or cells[2] == '-':
+        if len(cells) < 5 or cells[3] == '-':
             continue
-        m = re.search(r'\] ([0-9.]+) ?(OK)?$', cells[3])
+        m = re.search(r'\] ([0-9.]+) ?(OK)?$', cells[4])
         if not m:
             continue
         p = min(max(float(m.group(1)), 1e-6), 1 - 1e-6)

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Lab.h"
+
+#include <array>
+#include <cmath>
+
+namespace photo::detail {
+
+namespace {
+
+// Each 8-bit sRGB value made linear, once.
+const std::array<float, 256>& linear()
+{
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            t[std::size_t(i)] =
+                float(c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return t;
+    }();
+    return table;
+}
+
+float f(float t)
+{
+    constexpr float e = 216.f / 24389.f, k = 24389.f / 27.f;
+    return t > e ? std::cbrt(t) : (k * t + 16.f) / 116.f;
+}
+
+} // namespace
+
+cv::Mat labOf(const cv::Mat& rgb)
+{
+    const std::array<float, 256>& lin = linear();
+    cv::Mat lab(rgb.size(), CV_32FC3);
+    for (int y = 0; y < rgb.rows; ++y) {
+        const auto* p = rgb.ptr<cv::Vec3b>(y);
+        auto* q = lab.ptr<cv::Vec3f>(y);
+        for (int x = 0; x < rgb.cols; ++x) {
+            const float r = lin[p[x][0]], g = lin[p[x][1]], b = lin[p[x][2]];
+            // XYZ relative to the D65 white.
+            const float fx = f((0.4124564f * r + 0.3575761f * g + 0.1804375f * b) / 0.95047f);
+            const float fy = f(0.2126729f * r + 0.7151522f * g + 0.0721750f * b);
+            const float fz = f((0.0193339f * r + 0.1191920f * g + 0.9503041f * b) / 1.08883f);
+            q[x] = {116.f * fy - 16.f, 500.f * (fx - fy), 200.f * (fy - fz)};
+        }
+    }
+    return lab;
+}
+
+} // namespace photo::detail
