@@ -3,6 +3,7 @@
 // the best chosen, nothing to apply without a reading, the found body drawn over the
 // photo; photos read off the window's thread with only the newest result delivered; and
 // the reader module found by its name and entry.
+#include "PhotoCandidates.h"
 #include "PhotoFiles.h"
 #include "PhotoLoader.h"
 #include "PhotoModule.h"
@@ -20,15 +21,6 @@
 #include <QTest>
 
 namespace {
-
-photo::Candidate candidate(std::vector<int> colours, const char* answer, double p)
-{
-    photo::Candidate c;
-    c.colours = std::move(colours);
-    c.answer = answer;
-    c.probability = p;
-    return c;
-}
 
 photo::Reading readingOf(std::vector<photo::Candidate> candidates)
 {

@@ -6,6 +6,7 @@
 // choices, and the boxes for files that cannot be read or are too large. The reader is
 // replaced by the test's own; nothing is launched.
 #include "Application.h"
+#include "PhotoCandidates.h"
 #include "PhotoFiles.h"
 #include "PhotoLoader.h"
 #include "PhotoWindow.h"
@@ -30,15 +31,6 @@
 #include <memory>
 
 namespace {
-
-photo::Candidate candidate(std::vector<int> colours, const char* answer, double p)
-{
-    photo::Candidate c;
-    c.colours = std::move(colours);
-    c.answer = answer;
-    c.probability = p;
-    return c;
-}
 
 // What the test's reader finds on every photo.
 photo::Reading offered;
