@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -15,6 +16,30 @@ const QColor MarkColour(255, 255, 255);
 QPointF point(const photo::Point& p)
 {
     return {p.x, p.y};
+}
+
+// Where along the axis (0..1) each band's number goes: at its band, unless neighbours
+// come closer than `gap` pixels; then the numbers keep that gap, centred on their bands.
+std::vector<double> labelPlaces(const std::vector<double>& bands, double length, double gap)
+{
+    std::vector<double> places = bands;
+    if (bands.size() < 2 || length <= 0)
+        return places;
+    const double step = gap / length;
+    bool crowded = false;
+    for (std::size_t k = 1; k < bands.size(); ++k)
+        crowded = crowded || std::abs(bands[k] - bands[k - 1]) < step;
+    if (!crowded)
+        return places;
+    double mean = 0;
+    for (double b : bands)
+        mean += b;
+    mean /= double(bands.size());
+    const double direction = bands.back() >= bands.front() ? 1 : -1;
+    const double first = mean - direction * step * double(bands.size() - 1) / 2;
+    for (std::size_t k = 0; k < bands.size(); ++k)
+        places[k] = first + direction * step * double(k);
+    return places;
 }
 
 } // namespace
@@ -101,12 +126,19 @@ void PhotoView::paintResistor(QPainter& painter, const QTransform& toView) const
     font.setBold(true);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
+    // Each number sits beside its band; where the bands lie closer than the numbers need,
+    // the numbers are spread along the body, in order, each tied to its band by a line.
+    const std::vector<double> places =
+        labelPlaces(resistor_.bands, axis.length(), metrics.height() + 4);
+    const double offset = half + metrics.height() * 1.2;
     for (std::size_t k = 0; k < resistor_.bands.size(); ++k) {
         const QPointF centre = from + (to - from) * resistor_.bands[k];
         painter.setPen(QPen(MarkColour, 2));
         painter.drawLine(centre - across * half, centre + across * half);
+        const QPointF label = from + (to - from) * places[k] + across * offset;
+        painter.setPen(QPen(MarkColour, 1));
+        painter.drawLine(centre + across * half, label);
         const QString number = QString::number(k + 1);
-        const QPointF label = centre + across * (half + metrics.height() * 0.7);
         QRectF box(QPointF(), metrics.size(0, number) + QSizeF(6, 2));
         box.moveCenter(label);
         painter.setPen(Qt::NoPen);
