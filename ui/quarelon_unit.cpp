@@ -192,8 +192,8 @@ void TForm1::wireEvents()
     connect(ui->Image2, &TImage::clicked, this, &TForm1::Image2Click);
     connect(ui->Image3, &TImage::clicked, this, &TForm1::Image3Click);
     connect(ui->N5, &QMenu::aboutToShow, this, &TForm1::dressFileMenu);
-    connect(ui->N14, &QAction::triggered, this, &TForm1::OpenPhotoClick);
-    connect(ui->N15, &QAction::triggered, this, &TForm1::PastePhotoClick);
+    connect(ui->N16, &QAction::triggered, this, &TForm1::OpenPhotoClick);
+    connect(ui->N17, &QAction::triggered, this, &TForm1::PastePhotoClick);
     connect(photoLoader_, &PhotoLoader::finished, this, &TForm1::showPhoto);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &TForm1::updatePasteItem);
@@ -658,7 +658,7 @@ void TForm1::PastePhotoClick()
 
 void TForm1::updatePasteItem()
 {
-    ui->N15->setEnabled(Shell::instance().clipboardHasImage());
+    ui->N17->setEnabled(Shell::instance().clipboardHasImage());
 }
 
 // A photo file dropped onto the window is opened as from the menu.

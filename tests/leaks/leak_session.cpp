@@ -74,7 +74,7 @@ bool completed = false;
 // window come and go.
 void readPhoto(TForm1& form)
 {
-    windowChild<QAction>(form, "N14")->trigger();
+    windowChild<QAction>(form, "N16")->trigger();
     QElapsedTimer waited;
     waited.start();
     while (form.photoLoader()->busy() && waited.elapsed() < 120000)

@@ -124,7 +124,7 @@ void TestQuarelonPhoto::fileMenuBeginsWithThePhotoItems()
 
 void TestQuarelonPhoto::pasteItemFollowsTheClipboard()
 {
-    auto* paste = get<QAction>("N15");
+    auto* paste = get<QAction>("N17");
     QVERIFY(!paste->isEnabled());
     // The shortcut of a disabled item does nothing.
     QTest::keyClick(get<QLineEdit>("ed1"), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
@@ -191,7 +191,7 @@ void TestQuarelonPhoto::cancelledPhotoChangesNothing()
     const QImage before = form->grab().toImage();
     shell->openAnswer = photoPath;
     shell->onModal = [](QDialog& dialog) { dialog.reject(); };
-    runAndWait([&] { get<QAction>("N14")->trigger(); });
+    runAndWait([&] { get<QAction>("N16")->trigger(); });
     QVERIFY(get<QAction>("ResPic")->isChecked());
     QCOMPARE(form->grab().toImage(), before);
 }
@@ -212,7 +212,7 @@ void TestQuarelonPhoto::noReadingOffersNothingToApply()
                 said = label->text();
         dialog.reject();
     };
-    runAndWait([&] { get<QAction>("N14")->trigger(); });
+    runAndWait([&] { get<QAction>("N16")->trigger(); });
     QVERIFY(!applyEnabled);
     QCOMPARE(said, QStringLiteral("Полосы на резисторе не различить."));
     QVERIFY(get<QAction>("ResPic")->isChecked());
@@ -221,7 +221,7 @@ void TestQuarelonPhoto::noReadingOffersNothingToApply()
 void TestQuarelonPhoto::openDialogStartsInPicturesThenWhereLastOpened()
 {
     shell->onModal = [](QDialog& dialog) { dialog.reject(); };
-    get<QAction>("N14")->trigger(); // cancelled: nothing read
+    get<QAction>("N16")->trigger(); // cancelled: nothing read
     QCOMPARE(shell->openings.size(), 1);
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QCOMPARE(shell->openings[0].folder, QDir(pictures).exists() ? pictures : QDir::homePath());
@@ -229,9 +229,9 @@ void TestQuarelonPhoto::openDialogStartsInPicturesThenWhereLastOpened()
              QStringLiteral("Фото резисторов (*.jpg *.jpeg *.png *.bmp *.webp)"));
 
     shell->openAnswer = photoPath;
-    runAndWait([&] { get<QAction>("N14")->trigger(); });
+    runAndWait([&] { get<QAction>("N16")->trigger(); });
     shell->openAnswer.clear();
-    get<QAction>("N14")->trigger();
+    get<QAction>("N16")->trigger();
     QCOMPARE(shell->openings.size(), 3);
     QCOMPARE(shell->openings[2].folder, dir.path());
 }
@@ -259,7 +259,7 @@ void TestQuarelonPhoto::unreadableOrTooLargeSaySo()
     QVERIFY(photofiles::write(path, bytes));
     const QImage before = form->grab().toImage();
     shell->openAnswer = path;
-    runAndWait([&] { get<QAction>("N14")->trigger(); });
+    runAndWait([&] { get<QAction>("N16")->trigger(); });
     QCOMPARE(shell->messages.size(), 1);
     QCOMPARE(shell->messages[0].icon, Shell::Icon::Warning);
     QCOMPARE(shell->messages[0].caption, quarelon::applicationTitle());
@@ -290,7 +290,7 @@ void TestQuarelonPhoto::pastedPhotoIsRead()
     shell->clipboardPhoto = QImage(200, 100, QImage::Format_RGB32);
     shell->clipboardPhoto.fill(Qt::gray);
     QGuiApplication::clipboard()->setText(QStringLiteral("a photo now"));
-    QTRY_VERIFY(get<QAction>("N15")->isEnabled());
+    QTRY_VERIFY(get<QAction>("N17")->isEnabled());
     shell->onModal = [](QDialog& dialog) { dialog.accept(); };
     runAndWait([&] {
         QTest::keyClick(get<QLineEdit>("ed1"), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);

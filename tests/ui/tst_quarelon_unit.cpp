@@ -719,7 +719,7 @@ void TestQuarelonUnit::f10OpensTheFileMenuAndArrowsMove()
 
     // Down chooses the first item; Right goes on to the next menu of the bar.
     QTest::keyClick(fileMenu, Qt::Key_Down);
-    QCOMPARE(fileMenu->activeAction(), get<QAction>("N14"));
+    QCOMPARE(fileMenu->activeAction(), get<QAction>("N16"));
     QTest::keyClick(fileMenu, Qt::Key_Right);
     QTRY_COMPARE(QApplication::activePopupWidget(), form->menuBar()->actions().at(1)->menu());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
