@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Answer.h"
 
+#include "BandDecoding.h"
 #include "BandRoles.h"
 #include "ColourCode.h"
-#include "Cp1251.h"
-#include "Livenza.h"
 
 #include <array>
 #include <string>
@@ -15,25 +14,18 @@ namespace {
 
 constexpr int Gold = 2; // ColorIndex of gold
 
-// The decoder's band slot: a length byte, then the Windows-1251 name.
-std::string slotOf(int colour)
-{
-    const std::string_view name = colourcode::Colours[std::size_t(colour - 1)].name.view();
-    return std::string(1, char(name.size())) + std::string(name);
-}
-
+// The band decoder's answer (UTF-8) for the colours, asked as the window asks for a band
+// choice: the colours' list texts in a band set of their layout.
 std::string decoderAnswer(const std::vector<int>& colours)
 {
-    std::array<std::string, 6> slots;
+    BandSet layout;
+    layout.setLayout(colours.size() == 4   ? Layout::Four
+                     : colours.size() == 5 ? Layout::Five
+                                           : Layout::Six);
+    BandDecoding::BandChoice chosen;
     for (std::size_t k = 0; k < colours.size(); ++k)
-        slots[k] = slotOf(colours[k]);
-    const auto at = [&](std::size_t k) {
-        return slots[k].empty() ? nullptr : reinterpret_cast<const unsigned char*>(slots[k].data());
-    };
-    unsigned char answer[41] = {};
-    const std::size_t n = colours.size();
-    GetResistNominal(at(0), at(1), at(2), at(3), at(4), at(5), n == 4, n == 5, n == 6, answer, 40);
-    return cp1251::decode(std::string_view(reinterpret_cast<const char*>(answer + 1), answer[0]));
+        chosen[k] = std::string(colourcode::Colours[std::size_t(colours[k] - 1)].label);
+    return BandDecoding::go(layout, chosen).answer;
 }
 
 } // namespace

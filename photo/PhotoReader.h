@@ -69,4 +69,7 @@ Reading read(const Image& image);
 // The user's words for a failure, UTF-8 Russian ("На фото не найден резистор.").
 std::string failureText(Failure failure, const Image& image);
 
+// The words for a photo file that could not be read: "Не удалось открыть фото «<name>»: <reason>."
+std::string unreadableText(const std::string& name, const std::string& reason);
+
 } // namespace photo

@@ -21,4 +21,9 @@ std::string failureText(Failure failure, const Image& image)
     return {};
 }
 
+std::string unreadableText(const std::string& name, const std::string& reason)
+{
+    return "Не удалось открыть фото «" + name + "»: " + reason + ".";
+}
+
 } // namespace photo

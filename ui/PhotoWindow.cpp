@@ -37,10 +37,9 @@ PhotoWindow::PhotoWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Фото резистора"));
     setSizeGripEnabled(true);
     failure_->setWordWrap(true);
-    QPushButton* apply =
-        buttons_->addButton(QStringLiteral("Применить"), QDialogButtonBox::AcceptRole);
+    apply_ = buttons_->addButton(QStringLiteral("Применить"), QDialogButtonBox::AcceptRole);
     buttons_->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    apply->setDefault(true);
+    apply_->setDefault(true);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -81,10 +80,7 @@ void PhotoWindow::setReading(const QImage& photo, const photo::Reading& reading)
         }
         group_->button(0)->setChecked(true);
     }
-    for (QAbstractButton* button : buttons_->buttons()) {
-        if (buttons_->buttonRole(button) == QDialogButtonBox::AcceptRole)
-            button->setEnabled(read);
-    }
+    apply_->setEnabled(read);
     adjustSize();
 }
 

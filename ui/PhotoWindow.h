@@ -16,6 +16,7 @@ class PhotoView;
 class QButtonGroup;
 class QDialogButtonBox;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 class PhotoWindow : public QDialog {
@@ -41,5 +42,6 @@ private:
     QVBoxLayout* choices_;
     QButtonGroup* group_;
     QDialogButtonBox* buttons_;
+    QPushButton* apply_ = nullptr;
     std::vector<photo::Candidate> candidates_;
 };

@@ -238,7 +238,9 @@ void TForm1::FormCreate()
     AppDir = exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1);
     LoadColPictures();
     ui->mm1->clear(); // the bench starts in four bands, all empty
-    updatePasteItem();
+    // Asking the clipboard may wait for the program that owns it: once the event loop runs,
+    // not while the window is made.
+    QTimer::singleShot(0, this, &TForm1::updatePasteItem);
     export_ = std::make_unique<PictureExport>(this, ui->Panel3);
     showCoveringPanels(false);
     ui->ResPic->trigger(); // as the user would: the mark first, then ResPicClick
@@ -691,13 +693,15 @@ void TForm1::showPhoto(const PhotoLoader::Result& result)
         const QString reason = result.readerError.isEmpty()
                                    ? decoded.reason
                                    : QStringLiteral("не загружен модуль чтения фото");
-        sayPhoto(QStringLiteral("Не удалось открыть фото «%1»: %2.").arg(result.name, reason));
+        sayPhoto(QString::fromStdString(
+            photo::unreadableText(result.name.toStdString(), reason.toStdString())));
         return;
     }
     if (decoded.outcome == Outcome::TooLarge) {
-        sayPhoto(QStringLiteral("Фото слишком большое: %1 × %2 точек.")
-                     .arg(decoded.size.width())
-                     .arg(decoded.size.height()));
+        photo::Image size;
+        size.width = decoded.size.width();
+        size.height = decoded.size.height();
+        sayPhoto(QString::fromStdString(photo::failureText(photo::Failure::TooLarge, size)));
         return;
     }
     if (!photoWindow_)

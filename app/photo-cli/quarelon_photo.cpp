@@ -91,8 +91,8 @@ Outcome readOne(const std::string& arg, int top)
 {
     const photo::DecodedPhoto decoded = photo::decodeFile(QFile::decodeName(arg.c_str()));
     if (decoded.outcome == photo::DecodedPhoto::Outcome::Unreadable) {
-        std::fprintf(stderr, "quarelon-photo: Не удалось открыть фото «%s»: %s.\n", arg.c_str(),
-                     decoded.reason.toUtf8().constData());
+        std::fprintf(stderr, "quarelon-photo: %s\n",
+                     photo::unreadableText(arg, decoded.reason.toStdString()).c_str());
         return Outcome::NotAPhoto;
     }
     photo::Image pixels;

@@ -10,12 +10,12 @@
 // colours) for tools/fit_colours.py.
 #include "Analysis.h"
 #include "ColourCode.h"
+#include "PhotoFile.h"
 #include "PhotoReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QTextStream>
 
 #include <opencv2/core.hpp>
@@ -262,15 +262,12 @@ int main(int argc, char** argv)
     }
     Totals totals;
     for (const Label& l : labels) {
-        QImageReader reader(folder.filePath(l.file));
-        reader.setAutoTransform(true);
-        const QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
-        if (image.isNull()) {
+        const photo::DecodedPhoto photo = photo::decodeFile(folder.filePath(l.file));
+        if (photo.outcome != photo::DecodedPhoto::Outcome::Decoded) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(l.file));
             continue;
         }
-        const photo::Image pixels{image.width(), image.height(), image.constBits(),
-                                  image.bytesPerLine()};
+        const photo::Image pixels = photo::pixelsOf(photo.image);
         if (features.is_open()) {
             writeFeatures(features, l.file, pixels);
             continue;

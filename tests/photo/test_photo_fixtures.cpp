@@ -2,10 +2,10 @@
 // The photo reader on real photos (fixtures/SOURCES.md): the body it finds lies inside
 // the box the photo's publisher drew around the resistor, also with the photo turned a
 // quarter or half round, and reading the same photo twice gives the same answer.
+#include "PhotoFile.h"
 #include "PhotoReader.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -24,10 +24,9 @@ struct Fixture {
 
 QImage load(const char* file, int turn)
 {
-    QImageReader reader(QString::fromLocal8Bit(std::getenv("QUARELON_PHOTO_FIXTURES")) + '/' +
-                        file);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+    QImage image = photo::decodeFile(
+                       QString::fromLocal8Bit(std::getenv("QUARELON_PHOTO_FIXTURES")) + '/' + file)
+                       .image;
     if (turn)
         image = image.transformed(QTransform().rotate(turn));
     return image.convertToFormat(QImage::Format_RGB888);
@@ -40,8 +39,7 @@ TEST_P(RealPhoto, FindsTheBodyInsideThePublishedBox)
     const Fixture& f = GetParam();
     const QImage image = load(f.file, f.turn);
     ASSERT_FALSE(image.isNull());
-    const photo::Image pixels{image.width(), image.height(), image.constBits(),
-                              image.bytesPerLine()};
+    const photo::Image pixels = photo::pixelsOf(image);
     const photo::Reading r = photo::read(pixels);
     ASSERT_NE(r.failure, photo::Failure::NoResistor);
     double cx = 0, cy = 0;
