@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 1.5327;
-inline constexpr double Shift = 0.9900;
+inline constexpr double Slope = 1.1283;
+inline constexpr double Shift = 0.9064;
 
 } // namespace photo::calibration

@@ -62,6 +62,8 @@ def expected(ohms):
 def inside_box(folder, name, cx, cy):
     import cv2
     boxes = os.path.join(folder, '..', 'labels', os.path.splitext(name)[0] + '.txt')
+    if not os.path.isdir(os.path.dirname(boxes)):
+        return True  # a folder of crops (make_crops.py): the photo is the box
     if not os.path.exists(boxes):
         return False
     img = cv2.imread(os.path.join(folder, name))
