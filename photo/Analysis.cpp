@@ -35,6 +35,30 @@ Body bodyOf(const BodyBox& box, double toPhoto)
     return body;
 }
 
+// The colour model was fitted to bodies about this light (the training photos' median):
+// each strip is lit to it, in linear light, before its colours are read, so that a dim
+// photo and an over-exposed one read like the photos the model knows.
+constexpr float BodyLightness = 43.f;
+constexpr float MinGain = 0.25f, MaxGain = 4.f;
+
+float luminance(float L)
+{
+    return std::pow((L + 16.f) / 116.f, 3.f);
+}
+
+float gainFor(const Lab& body)
+{
+    return std::clamp(luminance(BodyLightness) / std::max(luminance(body.L), 1e-4f), MinGain,
+                      MaxGain);
+}
+
+// A CIELab colour as it looks with the light gain times as strong (no clipping).
+Lab lit(const Lab& c, float gain)
+{
+    const float k = std::cbrt(gain);
+    return {k * (c.L + 16.f) - 16.f, k * c.a, k * c.b};
+}
+
 } // namespace
 
 Analysis analyse(const Image& image)
@@ -53,9 +77,22 @@ Analysis analyse(const Image& image)
         return out;
     out.body = bodyOf(box, 1.0 / scale);
 
-    const std::vector<Lab> profile = profileOf(straighten(rgb, out.body));
+    const cv::Mat strip = straighten(rgb, out.body);
+    std::vector<Lab> profile = profileOf(labOf(strip));
+    const float gain = gainFor(dominantColour(profile));
+    // Bands are cut from the strip darkened to the usual light, never from one lightened
+    // to it: lightening a dim photo lifts its noise over the band threshold.
+    if (gain < 1.f) {
+        profile = profileOf(labOf(strip, gain));
+        out.background = lit(out.background, gain);
+    }
     out.bodyColour = dominantColour(profile);
     out.bands = findBands(profile, out.bodyColour, out.background);
+    if (gain > 1.f) {
+        const std::vector<Lab> lighter = profileOf(labOf(strip, gain));
+        out.bodyColour = dominantColour(lighter);
+        colourBands(out.bands, lighter);
+    }
     return out;
 }
 

@@ -37,7 +37,7 @@ struct Band {
 
 struct Analysis {
     Body body;
-    Lab bodyColour;          // the body's own colour between the bands
+    Lab bodyColour;          // the body's own colour between the bands, in the usual light
     Lab background;          // the photo's border
     std::vector<Band> bands; // in order from Body::from
 };

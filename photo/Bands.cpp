@@ -107,26 +107,42 @@ std::vector<Run> splitWide(const std::vector<Run>& runs, const std::vector<Lab>&
     return out;
 }
 
-Band bandOf(const Run& r, const std::vector<Lab>& profile, const std::vector<float>& d)
+Lab meanColour(const std::vector<Lab>& profile, int from, int to)
 {
-    const int inset = r.width() / 5;
     Lab sum;
-    float contrast = 0;
-    int n = 0;
-    for (int x = r.begin + inset; x < r.end - inset; ++x, ++n) {
+    for (int x = from; x < to; ++x) {
         const Lab& p = profile[std::size_t(x)];
         sum.L += p.L;
         sum.a += p.a;
         sum.b += p.b;
-        contrast += d[std::size_t(x)];
     }
-    n = std::max(n, 1);
+    const float n = float(std::max(to - from, 1));
+    return {sum.L / n, sum.a / n, sum.b / n};
+}
+
+Band bandOf(const Run& r, const std::vector<Lab>& profile, const std::vector<float>& d)
+{
+    const int inset = r.width() / 5;
+    const int from = r.begin + inset, to = r.end - inset;
+    float contrast = 0;
+    for (int x = from; x < to; ++x)
+        contrast += d[std::size_t(x)];
     const double length = double(profile.size());
-    return {r.begin / length, r.end / length,
-            Lab{sum.L / float(n), sum.a / float(n), sum.b / float(n)}, contrast / float(n)};
+    return {r.begin / length, r.end / length, meanColour(profile, from, to),
+            contrast / float(std::max(to - from, 1))};
 }
 
 } // namespace
+
+void colourBands(std::vector<Band>& bands, const std::vector<Lab>& profile)
+{
+    const double n = double(profile.size());
+    for (Band& b : bands) {
+        const Run r{int(std::lround(b.begin * n)), int(std::lround(b.end * n))};
+        const int inset = r.width() / 5;
+        b.colour = meanColour(profile, r.begin + inset, r.end - inset);
+    }
+}
 
 std::vector<Band> findBands(const std::vector<Lab>& profile, const Lab& bodyColour,
                             const Lab& background)

@@ -15,4 +15,8 @@ namespace photo::detail {
 std::vector<Band> findBands(const std::vector<Lab>& profile, const Lab& bodyColour,
                             const Lab& background);
 
+// Takes the bands' colours again from another profile of the same strip (the same
+// columns seen in other light).
+void colourBands(std::vector<Band>& bands, const std::vector<Lab>& profile);
+
 } // namespace photo::detail

@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 1.1283;
-inline constexpr double Shift = 0.9064;
+inline constexpr double Slope = 1.3984;
+inline constexpr double Shift = 1.2561;
 
 } // namespace photo::calibration

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Lab.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -33,13 +34,20 @@ float f(float t)
 
 cv::Mat labOf(const cv::Mat& rgb)
 {
+    return labOf(rgb, 1.f);
+}
+
+cv::Mat labOf(const cv::Mat& rgb, float gain)
+{
     const std::array<float, 256>& lin = linear();
     cv::Mat lab(rgb.size(), CV_32FC3);
     for (int y = 0; y < rgb.rows; ++y) {
         const auto* p = rgb.ptr<cv::Vec3b>(y);
         auto* q = lab.ptr<cv::Vec3f>(y);
         for (int x = 0; x < rgb.cols; ++x) {
-            const float r = lin[p[x][0]], g = lin[p[x][1]], b = lin[p[x][2]];
+            const float r = std::min(1.f, gain * lin[p[x][0]]),
+                        g = std::min(1.f, gain * lin[p[x][1]]),
+                        b = std::min(1.f, gain * lin[p[x][2]]);
             // XYZ relative to the D65 white.
             const float fx = f((0.4124564f * r + 0.3575761f * g + 0.1804375f * b) / 0.95047f);
             const float fy = f(0.2126729f * r + 0.7151522f * g + 0.0721750f * b);

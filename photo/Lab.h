@@ -11,4 +11,7 @@ namespace photo::detail {
 // CV_8UC3 RGB in, CV_32FC3 L (0..100), a, b out.
 cv::Mat labOf(const cv::Mat& rgb);
 
+// The same with the light made gain times as strong (in linear light, clipped at white).
+cv::Mat labOf(const cv::Mat& rgb, float gain);
+
 } // namespace photo::detail

@@ -29,7 +29,7 @@ cv::Mat straighten(const cv::Mat& rgb, const Body& body, int maxLength)
     cv::Mat strip;
     cv::warpAffine(rgb, strip, cv::getAffineTransform(dst, src), {columns, rows},
                    cv::INTER_AREA | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
-    return labOf(strip);
+    return strip;
 }
 
 std::vector<Lab> profileOf(const cv::Mat& stripLab)

@@ -13,7 +13,7 @@
 
 namespace photo::detail {
 
-// The body's strip from the photo (8-bit RGB), straightened, in CIELab; at most
+// The body's strip from the photo (8-bit RGB), straightened, still 8-bit RGB; at most
 // maxLength columns along the axis.
 cv::Mat straighten(const cv::Mat& rgb, const Body& body, int maxLength = 360);
 
