@@ -10,6 +10,11 @@ namespace photo::detail {
 
 namespace {
 
+// The outline often reaches past the body onto its rounded ends and the leads, whose
+// shading looks like a band: nothing this near either end (a share of the length) is
+// taken for one (three bands left are also read as four with an unseen gold band).
+constexpr double EndMargin = 0.10;
+
 struct Run {
     int begin; // first column
     int end;   // past the last column
@@ -155,7 +160,7 @@ std::vector<Band> findBands(const std::vector<Lab>& profile, const Lab& bodyColo
     std::nth_element(sorted.begin(), sorted.begin() + n / 3, sorted.end());
     const float threshold = std::max(7.f, 2.2f * sorted[std::size_t(n / 3)]);
     const int minWidth = std::max(2, n * 15 / 1000);
-    std::vector<Run> runs = runsAbove(d, threshold, std::max(1, n / 50));
+    std::vector<Run> runs = runsAbove(d, threshold, std::max(1, int(n * EndMargin)));
     runs = mergeAndPrune(runs, std::max(1, n / 80), minWidth);
     runs = splitWide(runs, profile, threshold, minWidth);
 

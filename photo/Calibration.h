@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 1.3984;
-inline constexpr double Shift = 1.2561;
+inline constexpr double Slope = 1.0512;
+inline constexpr double Shift = 1.6405;
 
 } // namespace photo::calibration
