@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 1.0512;
-inline constexpr double Shift = 1.6405;
+inline constexpr double Slope = 0.9919;
+inline constexpr double Shift = 1.5051;
 
 } // namespace photo::calibration

@@ -287,6 +287,7 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
             continue;
         c->probability = calibrated(weight / total);
         if (ranked.candidates.empty()) {
+            ranked.weight = weight / total;
             ranked.centres = reading->centres;
             ranked.reversed = reading->centres.front() > reading->centres.back();
         }
@@ -298,6 +299,14 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
     for (Candidate& c : ranked.candidates)
         c.probability /= std::max(sum, 1.0);
     return ranked;
+}
+
+Ranked rank(const Analysis& analysis)
+{
+    std::vector<ColourPosterior> colours;
+    for (const Band& b : analysis.bands)
+        colours.push_back(colourPosterior(b, analysis.bodyColour));
+    return rank(analysis.bands, colours);
 }
 
 } // namespace photo::detail

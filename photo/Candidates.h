@@ -19,8 +19,13 @@ struct Ranked {
     bool reversed = false;             // the best reads from Body::to
     std::vector<double> centres;       // the best's bands, 0 at Body::from, 1 at Body::to,
                                        // from the end read first
+    double weight = 0;                 // the best's share of all readings' weight, the
+                                       // probability before calibration
 };
 
 Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& colours);
+
+// The bands of an analysed photo ranked, each named by the colour model.
+Ranked rank(const Analysis& analysis);
 
 } // namespace photo::detail

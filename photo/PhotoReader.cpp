@@ -40,10 +40,7 @@ Reading readBands(const Image& image)
     const detail::Analysis a = detail::analyse(image);
     if (!a.body.found)
         return reading;
-    std::vector<detail::ColourPosterior> colours;
-    for (const detail::Band& b : a.bands)
-        colours.push_back(detail::colourPosterior(b, a.bodyColour));
-    detail::Ranked ranked = detail::rank(a.bands, colours);
+    detail::Ranked ranked = detail::rank(a);
     reading.resistor = resistorOf(a, ranked);
     reading.candidates = std::move(ranked.candidates);
     reading.failure = reading.candidates.empty() ? Failure::BandsUnclear : Failure::None;

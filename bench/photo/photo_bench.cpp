@@ -6,9 +6,11 @@
 // is, and the time and peak memory per photo. Photos are decoded with Qt, as the program
 // does; only the reading itself is timed, on one thread.
 //   photo_bench FOLDER [--verbose] [--features FILE]
+// --verbose lists each photo's readings and the best one's weight before calibration;
 // --features writes what the reader measured in each photo (body, bands and their
 // colours) for tools/fit_colours.py.
 #include "Analysis.h"
+#include "Candidates.h"
 #include "ColourCode.h"
 #include "PhotoFile.h"
 #include "PhotoReader.h"
@@ -288,6 +290,10 @@ int main(int argc, char** argv)
                     std::printf("%d ", k);
                 std::printf("] %.2f %s", c.probability, fullyRight(c, l) ? "OK" : "");
             }
+            // The best reading's weight before calibration, for tools/photo/fit_calibration.py.
+            if (!r.candidates.empty())
+                std::printf("\tweight %.6f",
+                            photo::detail::rank(photo::detail::analyse(pixels)).weight);
             std::printf("\n");
         }
     }

@@ -2,17 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Fits how the photo reader turns its best reading's weight into a probability
 (photo/Calibration.h): a logistic line over the weight's log-odds, so that of the readings
-offered with probability p about p are right. Fitted on photos the colour model was not
-fitted to (the CC BY 4.0 detection set's valid folder), where a reading is right when its
-value is. Development only; deterministic.
+offered with probability p about p are right. Fitted on photos the colour model's
+Gaussians were not fitted to (the CC BY 4.0 detection set's valid folder, cut out by
+make_crops.py), where a reading is right when its value is. Development only;
+deterministic.
 
   fit_calibration.py BENCH FOLDER OUT_HEADER
 
-BENCH is build/bench/photo_bench, built with the current Calibration.h: its
-probabilities are turned back into weights before the fitting.
+BENCH is build/bench/photo_bench; its --verbose output gives each photo's best reading,
+whether it is right, and its weight before calibration.
 """
 import math
-import re
 import subprocess
 import sys
 
@@ -20,16 +20,8 @@ import numpy as np
 from sklearn.linear_model import LogisticRegression
 
 
-def current(header):
-    text = open(header).read()
-    slope = float(re.search(r'Slope = ([-0-9.e]+);', text).group(1))
-    shift = float(re.search(r'Shift = ([-0-9.e]+);', text).group(1))
-    return slope, shift
-
-
 def main():
     bench, folder, header = sys.argv[1:4]
-    slope, shift = current(header)
     out = subprocess.run([bench, folder, '--verbose'], check=True, capture_output=True,
                          text=True).stdout
     xs, ys = [], []
@@ -37,13 +29,11 @@ def main():
         cells = line.split('\t')
         if len(cells) < 5 or cells[3] == '-':
             continue
-        m = re.search(r'\] ([0-9.]+) ?(OK)?$', cells[4])
-        if not m:
+        if not cells[-1].startswith('weight '):
             continue
-        p = min(max(float(m.group(1)), 1e-6), 1 - 1e-6)
-        raw = (math.log(p / (1 - p)) - shift) / slope
-        xs.append([raw])
-        ys.append(1 if m.group(2) else 0)
+        w = min(max(float(cells[-1].split()[1]), 1e-6), 1 - 1e-6)
+        xs.append([math.log(w / (1 - w))])
+        ys.append(1 if cells[4].endswith('OK') else 0)
     xs, ys = np.array(xs), np.array(ys)
     if len(set(ys)) < 2:
         fit_slope, fit_shift = 1.0, (-4.0 if ys.sum() == 0 else 4.0)
