@@ -139,6 +139,47 @@ INSTANTIATE_TEST_SUITE_P(Angles, DrawnResistor,
                                          Angle{"upsideDown", 180}, Angle{"backwards", 250}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The photo taken with gain times the light (in linear light, clipped at white).
+cv::Mat relit(const cv::Mat& rgb, double gain)
+{
+    cv::Mat lut(1, 256, CV_8U);
+    for (int i = 0; i < 256; ++i) {
+        const double c = i / 255.0;
+        const double linear =
+            std::min(1.0, gain * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4)));
+        const double s =
+            linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+        lut.at<std::uint8_t>(i) = cv::saturate_cast<std::uint8_t>(s * 255);
+    }
+    cv::Mat out;
+    cv::LUT(rgb, lut, out);
+    return out;
+}
+
+struct Exposure {
+    const char* name;
+    double gain;
+};
+
+class ExposedResistor : public testing::TestWithParam<Exposure> {};
+
+// Bands are named against the body in the light the colour model knows, so a dim or an
+// over-exposed photo reads as a well-exposed one.
+TEST_P(ExposedResistor, ReadsAsInTheUsualLight)
+{
+    cv::Mat img = plain();
+    drawResistor(img, {320, 240}, 20, 300, {Brown, Black, Red, Gold});
+    const photo::Reading r = photo::read(imageOf(relit(img, GetParam().gain)));
+    expectWellFormed(r);
+    ASSERT_EQ(r.failure, photo::Failure::None);
+    EXPECT_EQ(r.candidates[0].colours, (std::vector<int>{Brown, Black, Red, Gold}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Light, ExposedResistor,
+                         testing::Values(Exposure{"dim", 0.5}, Exposure{"usual", 1.0},
+                                         Exposure{"bright", 2.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PhotoReader, ReadsTheLargerOfTwoResistors)
 {
     cv::Mat img = plain(800, 600);
