@@ -199,15 +199,18 @@ BodyBox findBody(const cv::Mat& lab, const Lab& background)
         std::hypot((corner[2] - corner[1]).x, (corner[2] - corner[1]).y))
         axis = corner[2] - corner[1];
     // A body that is not clearly long is either cut off by the photo's edge or seen from
-    // close by: the bands then tell the axis better than the outline.
+    // close by: the bands then tell the axis better than the outline. Where they tell
+    // none, or one the body is not long along, the outline's own axis stands.
     if (longSide < 2.5f * shortSide) {
         cv::Mat inner;
         cv::distanceTransform(core, inner, cv::DIST_L2, 3);
         inner = inner > float(grow);
         const cv::Point2f across = bandDirection(lab, inner);
-        if (across.x == 0 && across.y == 0)
-            return {};
-        axis = across;
+        if (across.x != 0 || across.y != 0) {
+            const BodyBox box = boxAlong(points, across);
+            if (box.length > 0)
+                return box;
+        }
     }
     return boxAlong(points, axis);
 }

@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 0.9919;
-inline constexpr double Shift = 1.5051;
+inline constexpr double Slope = 1.2183;
+inline constexpr double Shift = 1.3079;
 
 } // namespace photo::calibration
