@@ -2,20 +2,13 @@
 // The bench, the one owner of the band set shown: a band choice in each layout, layout
 // changes that keep the slots, clearing that keeps the layout, what each operation says
 // it changed, and the name proposed for a saved picture of the current reading.
+#include "BandSlots.h"
 #include "Bench.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::array<std::string, 6> slots(const BandSet& b)
-{
-    std::array<std::string, 6> out;
-    for (int k = 1; k <= 6; ++k)
-        out[std::size_t(k - 1)] = utf8(b.slot(k).view());
-    return out;
-}
 
 int bandCount(const BandSet& b)
 {

@@ -2,6 +2,7 @@
 // Nominal to bands on the bench: layouts and slots for each tolerance class, the
 // captions, the service lines, and the warnings and errors that must leave the bands,
 // the caption and the conversion state as they were.
+#include "BandSlots.h"
 #include "Bench.h"
 #include "ControlColorLines.h"
 #include "NomToPicUnit.h"
@@ -15,14 +16,6 @@
 using namespace NomToPicUnit;
 
 namespace {
-
-std::array<std::string, 6> slots(const BandSet& b)
-{
-    std::array<std::string, 6> out;
-    for (int k = 1; k <= 6; ++k)
-        out[std::size_t(k - 1)] = utf8(b.slot(k).view());
-    return out;
-}
 
 Layout layoutOf(const BandSet& b)
 {
