@@ -88,6 +88,7 @@ Analysis analyse(const Image& image)
     }
     out.bodyColour = dominantColour(profile);
     out.bands = findBands(profile, out.bodyColour, out.background);
+    cv::resize(relit(strip, gain), out.strip, {StripColumns, StripRows}, 0, 0, cv::INTER_AREA);
     if (gain > 1.f) {
         const std::vector<Lab> lighter = profileOf(labOf(strip, gain));
         out.bodyColour = dominantColour(lighter);

@@ -7,6 +7,8 @@
 
 #include "PhotoReader.h"
 
+#include <opencv2/core.hpp>
+
 #include <vector>
 
 namespace photo::detail {
@@ -40,7 +42,11 @@ struct Analysis {
     Lab bodyColour;          // the body's own colour between the bands, in the usual light
     Lab background;          // the photo's border
     std::vector<Band> bands; // in order from Body::from
+    cv::Mat strip;           // the body end to end, lit to the usual light, StripColumns
+                             // by StripRows 8-bit RGB, from Body::from; empty without a body
 };
+
+constexpr int StripColumns = 128, StripRows = 16;
 
 // Finds the body and its bands. The image must hold at least one pixel and at most
 // MaxPixels; anything OpenCV throws is the caller's to catch.

@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 1.2183;
-inline constexpr double Shift = 1.3079;
+inline constexpr double Slope = 1.3794;
+inline constexpr double Shift = 0.8071;
 
 } // namespace photo::calibration

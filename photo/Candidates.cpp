@@ -6,6 +6,7 @@
 #include "Calibration.h"
 #include "ColourTable.h"
 #include "ESeries.h"
+#include "Sequence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,8 @@ constexpr double ThreeBands = -1.5;       // a part without tolerance band is ra
 constexpr double MissingTolerance = -0.5; // a tolerance band taken to be there unseen
 constexpr double Unlikely = 7.0;          // log odds below a band's best colour not tried
 constexpr int Choices = 4;                // colours tried for each band
+constexpr double SequenceWeight = 1.0;    // per unit of the sequence model's log probability
+constexpr double SequenceTemperature = 1.0;
 
 double toleranceWeight(int layout, int colour)
 {
@@ -150,6 +153,40 @@ Band missingToleranceBand(const std::vector<Band>& bands, bool atTo)
     return {centre - 0.01, centre + 0.01, {}, 0};
 }
 
+// How usual a colour set (ColorIndex numbers less one) is in a layout: its multiplier and
+// tolerance colours, and whether its value is of the series the layout implies.
+double usualness(const std::vector<int>& chosen, const std::vector<bandroles::Role>& roles,
+                 int layout)
+{
+    std::vector<int> digits;
+    double s = 0;
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        if (roles[i] == bandroles::Role::FirstDigit || roles[i] == bandroles::Role::Digit)
+            digits.push_back(colourcode::Colours[std::size_t(chosen[i])].digit);
+        else if (roles[i] == bandroles::Role::Multiplier)
+            s += multiplierWeight(chosen[i]);
+        else if (roles[i] == bandroles::Role::Tolerance)
+            s += toleranceWeight(layout, chosen[i]);
+    }
+    return s + seriesWeight(digits);
+}
+
+// A colour set (ColorIndex numbers less one) read in a layout, if each colour may stand
+// in its role there.
+void addIfAllowed(const std::vector<int>& chosen, const std::vector<double>& centres, int layout,
+                  double base, std::vector<Reading>& out)
+{
+    const std::vector<bandroles::Role> roles = rolesOf(layout);
+    for (std::size_t k = 0; k < roles.size(); ++k) {
+        if (!bandroles::allowed(colourcode::Colours[std::size_t(chosen[k])], roles[k]))
+            return;
+    }
+    Reading r{{}, centres, base + usualness(chosen, roles, layout)};
+    for (int c : chosen)
+        r.colours.push_back(c + 1);
+    out.push_back(std::move(r));
+}
+
 void enumerate(const std::vector<ColourPosterior>& posterior, const std::vector<int>& order,
                const std::vector<double>& centres, int layout, double base,
                std::vector<Reading>& out)
@@ -174,21 +211,7 @@ void enumerate(const std::vector<ColourPosterior>& posterior, const std::vector<
     std::vector<int> chosen(roles.size());
     std::function<void(std::size_t, double)> walk = [&](std::size_t k, double score) {
         if (k == roles.size()) {
-            std::vector<int> digits;
-            double s = score;
-            for (std::size_t i = 0; i < roles.size(); ++i) {
-                if (roles[i] == bandroles::Role::FirstDigit || roles[i] == bandroles::Role::Digit)
-                    digits.push_back(colourcode::Colours[std::size_t(chosen[i])].digit);
-                else if (roles[i] == bandroles::Role::Multiplier)
-                    s += multiplierWeight(chosen[i]);
-                else if (roles[i] == bandroles::Role::Tolerance)
-                    s += toleranceWeight(layout, chosen[i]);
-            }
-            s += seriesWeight(digits);
-            Reading r{{}, centres, s};
-            for (int c : chosen)
-                r.colours.push_back(c + 1);
-            out.push_back(std::move(r));
+            addIfAllowed(chosen, centres, layout, score, out);
             return;
         }
         for (int c : options[k]) {
@@ -207,14 +230,58 @@ double calibrated(double w)
     return 1 / (1 + std::exp(-z));
 }
 
+// The readings' weights summed per colour set, tempered and normalised into shares; the
+// best three that decode.
+Ranked finish(const std::vector<Reading>& readings, double temperature)
+{
+    Ranked ranked;
+    if (readings.empty())
+        return ranked;
+
+    // One weight per colour set, whichever way it was reached.
+    const double top =
+        std::max_element(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
+            return a.score < b.score;
+        })->score;
+    std::map<std::vector<int>, std::pair<double, const Reading*>> sets;
+    double total = 0;
+    for (const Reading& r : readings) {
+        const double w = std::exp((r.score - top) / temperature);
+        auto& entry = sets[r.colours];
+        if (!entry.second || r.score > entry.second->score)
+            entry.second = &r;
+        entry.first += w;
+        total += w;
+    }
+    std::vector<std::pair<double, const Reading*>> sorted;
+    for (const auto& [colours, entry] : sets)
+        sorted.push_back(entry);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [weight, reading] : sorted) {
+        if (ranked.candidates.size() == 3)
+            break;
+        std::optional<Candidate> c = answerFor(reading->colours);
+        if (!c)
+            continue;
+        c->probability = weight / total;
+        if (ranked.candidates.empty()) {
+            ranked.weight = weight / total;
+            ranked.centres = reading->centres;
+            ranked.reversed = reading->centres.front() > reading->centres.back();
+        }
+        ranked.candidates.push_back(std::move(*c));
+    }
+    return ranked;
+}
+
 } // namespace
 
 Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& colours)
 {
-    Ranked ranked;
     const int n = int(bands.size());
     if (n < 3)
-        return ranked;
+        return {};
     std::vector<Reading> readings;
     // The bands read as they are, or with one or two left out as glare or shadow.
     for (unsigned dropped = 0; dropped < (1u << n); ++dropped) {
@@ -256,57 +323,74 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
                       MissingTolerance + orientationWeight(bands, real, 3), readings);
         }
     }
-    if (readings.empty())
-        return ranked;
+    return finish(readings, colourtable::CandidateTemperature);
+}
 
-    // One weight per colour set, whichever way it was reached.
-    const double top =
-        std::max_element(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
-            return a.score < b.score;
-        })->score;
-    std::map<std::vector<int>, std::pair<double, const Reading*>> sets;
-    double total = 0;
-    for (const Reading& r : readings) {
-        const double w = std::exp((r.score - top) / colourtable::CandidateTemperature);
-        auto& entry = sets[r.colours];
-        if (!entry.second || r.score > entry.second->score)
-            entry.second = &r;
-        entry.first += w;
-        total += w;
-    }
-    std::vector<std::pair<double, const Reading*>> sorted;
-    for (const auto& [colours, entry] : sets)
-        sorted.push_back(entry);
-    std::sort(sorted.begin(), sorted.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [weight, reading] : sorted) {
-        if (ranked.candidates.size() == 3)
-            break;
-        std::optional<Candidate> c = answerFor(reading->colours);
-        if (!c)
+Ranked rank(const ColumnScores& scores)
+{
+    std::vector<Reading> readings;
+    for (const Sequence& seq : likeliestSequences(scores)) {
+        const int n = int(seq.colours.size());
+        if (n < 3 || n > 6)
             continue;
-        c->probability = calibrated(weight / total);
-        if (ranked.candidates.empty()) {
-            ranked.weight = weight / total;
-            ranked.centres = reading->centres;
-            ranked.reversed = reading->centres.front() > reading->centres.back();
+        const std::vector<double> centres = bandCentres(scores, seq.colours);
+        std::vector<Band> bands;
+        for (double c : centres)
+            bands.push_back({c, c, {}, 0});
+        for (int way = 0; way < 2; ++way) {
+            std::vector<int> order(std::size_t(n), 0);
+            for (int i = 0; i < n; ++i)
+                order[std::size_t(i)] = way == 0 ? i : n - 1 - i;
+            std::vector<int> chosen;
+            for (int i : order)
+                chosen.push_back(seq.colours[std::size_t(i)] - 1);
+            const double base = SequenceWeight * seq.logProbability +
+                                orientationWeight(bands, order, n) + (n == 3 ? ThreeBands : 0);
+            addIfAllowed(chosen, centresOf(bands, order), n, base, readings);
+            if (n == 3) {
+                // A tolerance band too faint for the network: gold, read in at the far end.
+                std::vector<Band> withMissing = bands;
+                withMissing.push_back(missingToleranceBand(bands, way == 0));
+                order.push_back(3);
+                chosen.push_back(Gold);
+                addIfAllowed(chosen, centresOf(withMissing, order), 4,
+                             SequenceWeight * seq.logProbability + MissingTolerance +
+                                 orientationWeight(bands, {order[0], order[1], order[2]}, 3),
+                             readings);
+            }
         }
-        ranked.candidates.push_back(std::move(*c));
     }
+    return finish(readings, SequenceTemperature);
+}
+
+namespace {
+
+// Each share made a probability that means what it says; together at most one.
+Ranked calibrated(Ranked ranked)
+{
     double sum = 0;
-    for (const Candidate& c : ranked.candidates)
+    for (Candidate& c : ranked.candidates) {
+        c.probability = calibrated(c.probability);
         sum += c.probability;
+    }
     for (Candidate& c : ranked.candidates)
         c.probability /= std::max(sum, 1.0);
     return ranked;
 }
 
+} // namespace
+
 Ranked rank(const Analysis& analysis)
 {
+    if (!analysis.strip.empty()) {
+        const Ranked bySequence = rank(columnScores(analysis.strip));
+        if (!bySequence.candidates.empty())
+            return calibrated(bySequence);
+    }
     std::vector<ColourPosterior> colours;
     for (const Band& b : analysis.bands)
         colours.push_back(colourPosterior(b, analysis.bodyColour));
-    return rank(analysis.bands, colours);
+    return calibrated(rank(analysis.bands, colours));
 }
 
 } // namespace photo::detail

@@ -3,12 +3,15 @@
 // every layout they can make) and each colour the colour model allows there, kept only
 // where the colour may stand in that role, and weighed by what is likely in a resistor:
 // a value of the series its tolerance implies, the usual tolerance colours, the wider gap
-// before the tolerance band and the first band nearer its end. The weights are normalised
-// into probabilities and tempered so that they mean what they say.
+// before the tolerance band and the first band nearer its end. The band sets the sequence
+// model (Sequence.h) finds along the strip are weighed the same way, and stand first where
+// there are any. The weights are normalised into probabilities and tempered so that they mean
+// what they say.
 #pragma once
 
 #include "Analysis.h"
 #include "ColourModel.h"
+#include "Sequence.h"
 
 #include <vector>
 
@@ -19,13 +22,19 @@ struct Ranked {
     bool reversed = false;             // the best reads from Body::to
     std::vector<double> centres;       // the best's bands, 0 at Body::from, 1 at Body::to,
                                        // from the end read first
-    double weight = 0;                 // the best's share of all readings' weight, the
+    double weight = 0;                 // the best's share of all readings' weight, its
                                        // probability before calibration
 };
 
+// The bands found, named by the colour model, ranked; each candidate's probability is its
+// share before calibration.
 Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& colours);
 
-// The bands of an analysed photo ranked, each named by the colour model.
+// The band sets the sequence model finds likeliest along a strip, ranked the same way.
+Ranked rank(const ColumnScores& scores);
+
+// An analysed photo's readings, calibrated: the sequence model's, or where it finds no band
+// set that reads, the bands found named by the colour model.
 Ranked rank(const Analysis& analysis);
 
 } // namespace photo::detail

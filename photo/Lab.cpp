@@ -30,6 +30,13 @@ float f(float t)
     return t > e ? std::cbrt(t) : (k * t + 16.f) / 116.f;
 }
 
+// Linear light back to 8-bit sRGB.
+std::uint8_t encoded(float c)
+{
+    const float v = c <= 0.0031308f ? 12.92f * c : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+    return std::uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
 } // namespace
 
 cv::Mat labOf(const cv::Mat& rgb)
@@ -56,6 +63,21 @@ cv::Mat labOf(const cv::Mat& rgb, float gain)
         }
     }
     return lab;
+}
+
+cv::Mat relit(const cv::Mat& rgb, float gain)
+{
+    std::array<std::uint8_t, 256> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = encoded(std::min(1.f, gain * linear()[i]));
+    cv::Mat out(rgb.size(), CV_8UC3);
+    for (int y = 0; y < rgb.rows; ++y) {
+        const auto* p = rgb.ptr<cv::Vec3b>(y);
+        auto* q = out.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < rgb.cols; ++x)
+            q[x] = {table[p[x][0]], table[p[x][1]], table[p[x][2]]};
+    }
+    return out;
 }
 
 } // namespace photo::detail

@@ -14,4 +14,7 @@ cv::Mat labOf(const cv::Mat& rgb);
 // The same with the light made gain times as strong (in linear light, clipped at white).
 cv::Mat labOf(const cv::Mat& rgb, float gain);
 
+// CV_8UC3 RGB with the light made gain times as strong (in linear light, clipped at white).
+cv::Mat relit(const cv::Mat& rgb, float gain);
+
 } // namespace photo::detail

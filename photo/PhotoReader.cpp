@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's one entry: refuses what is too large or holds no pixels, finds the body
-// and its bands (Analysis), names each band's colours (ColourModel) and ranks the band
-// sets they can make (Candidates). Whatever goes wrong inside is an answer, never an
-// exception: a photo the reader cannot make sense of has no resistor in it.
+// and its bands (Analysis), names each band's colours (ColourModel), reads the body's
+// strip as a sequence of bands (Sequence) and ranks the band sets both give (Candidates).
+// Whatever goes wrong inside is an answer, never an exception: a photo the reader cannot
+// make sense of has no resistor in it.
 #include "PhotoReader.h"
 
 #include "Analysis.h"

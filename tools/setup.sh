@@ -12,7 +12,7 @@ mode=${1:-}
 case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
 packages=(build-essential cmake qt6-base-dev libgl-dev libjpeg-dev libgtest-dev
-          libopencv-core-dev libopencv-imgproc-dev
+          libopencv-core-dev libopencv-imgproc-dev libopencv-dnn-dev
           fonts-liberation fonts-urw-base35 qt6-translations-l10n qt6-image-formats-plugins)
 if [ "$mode" = test ]; then # fuzzing, leak checks, the desktop entry, an X screen, the package
     packages+=(clang libclang-rt-14-dev valgrind desktop-file-utils xvfb xauth x11-utils appstream

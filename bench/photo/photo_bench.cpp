@@ -5,10 +5,11 @@
 // trusted (the reliability table), which colour each band was taken for against what it
 // is, and the time and peak memory per photo. Photos are decoded with Qt, as the program
 // does; only the reading itself is timed, on one thread.
-//   photo_bench FOLDER [--verbose] [--features FILE]
+//   photo_bench FOLDER [--verbose] [--features FILE] [--strips DIR]
 // --verbose lists each photo's readings and the best one's weight before calibration;
 // --features writes what the reader measured in each photo (body, bands and their
-// colours) for tools/fit_colours.py.
+// colours) for tools/fit_colours.py; --strips the lit body strip of each photo for
+// tools/photo/fit_sequence.py.
 #include "Analysis.h"
 #include "Candidates.h"
 #include "ColourCode.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTextStream>
 
@@ -167,6 +169,18 @@ void writeFeatures(std::ofstream& out, const QString& file, const photo::Image& 
     out << '\n';
 }
 
+// The lit body strip the sequence model reads, as a PNG named after the photo, for
+// tools/photo/fit_sequence.py.
+void writeStrip(const QDir& folder, const QString& file, const photo::Image& image)
+{
+    const photo::detail::Analysis a = photo::detail::analyse(image);
+    if (a.strip.empty())
+        return;
+    const QImage strip(a.strip.data, a.strip.cols, a.strip.rows, int(a.strip.step),
+                       QImage::Format_RGB888);
+    strip.save(folder.filePath(QFileInfo(file).completeBaseName() + ".png"));
+}
+
 void count(Totals& t, const Label& l, const photo::Reading& r)
 {
     ++t.photos;
@@ -243,19 +257,26 @@ void print(const Totals& t)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [--verbose] [--features FILE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER [--verbose] [--features FILE] [--strips DIR]\n",
+                     argv[0]);
         return 2;
     }
     cv::setNumThreads(1);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool verbose = false;
     std::ofstream features;
+    QDir strips;
+    bool writeStrips = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--verbose")
             verbose = true;
         else if (a == "--features" && i + 1 < argc)
             features.open(argv[++i]);
+        else if (a == "--strips" && i + 1 < argc) {
+            strips = QDir(QString::fromLocal8Bit(argv[++i]));
+            writeStrips = strips.mkpath(".");
+        }
     }
     const std::vector<Label> labels = readLabels(folder.filePath("labels.tsv"));
     if (labels.empty()) {
@@ -272,6 +293,10 @@ int main(int argc, char** argv)
         const photo::Image pixels = photo::pixelsOf(photo.image);
         if (features.is_open()) {
             writeFeatures(features, l.file, pixels);
+            continue;
+        }
+        if (writeStrips) {
+            writeStrip(strips, l.file, pixels);
             continue;
         }
         const auto start = std::chrono::steady_clock::now();
@@ -297,7 +322,7 @@ int main(int argc, char** argv)
             std::printf("\n");
         }
     }
-    if (!features.is_open())
+    if (!features.is_open() && !writeStrips)
         print(totals);
     return 0;
 }

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Sequence.h"
+
+#include <opencv2/dnn.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <mutex>
+
+extern const unsigned char SequenceModel[];
+extern const std::size_t SequenceModelSize;
+
+namespace photo::detail {
+
+namespace {
+
+constexpr int Blank = 0, Classes = 13;
+constexpr double Never = -std::numeric_limits<double>::infinity();
+// Colours this much less likely than no band in a column are not tried there.
+constexpr float Negligible = -14.f;
+constexpr std::size_t LongestSet = 8;
+
+double logAdd(double a, double b)
+{
+    if (a == Never)
+        return b;
+    if (b == Never)
+        return a;
+    const double m = std::max(a, b);
+    return m + std::log(std::exp(a - m) + std::exp(b - m));
+}
+
+// The network, read once from the bytes built into the reader; one photo at a time.
+struct Model {
+    std::mutex mutex;
+    cv::dnn::Net net;
+    bool tried = false;
+};
+
+Model& model()
+{
+    static Model m;
+    return m;
+}
+
+// The set's colours with no band before, between and after them: the states a column
+// can be in.
+std::vector<int> statesOf(const std::vector<int>& colours)
+{
+    std::vector<int> states{Blank};
+    for (int c : colours) {
+        states.push_back(c);
+        states.push_back(Blank);
+    }
+    return states;
+}
+
+// Whether state s may follow state s - 2 directly (no band between two bands of
+// different colours is not needed).
+bool maySkip(const std::vector<int>& states, std::size_t s)
+{
+    return s >= 2 && states[s] != Blank && states[s] != states[s - 2];
+}
+
+} // namespace
+
+ColumnScores columnScores(const cv::Mat& strip)
+{
+    if (strip.empty())
+        return {};
+    Model& m = model();
+    const std::lock_guard<std::mutex> lock(m.mutex);
+    if (!m.tried) {
+        m.tried = true;
+        m.net = cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(SequenceModel),
+                                         SequenceModelSize);
+    }
+    if (m.net.empty())
+        return {};
+    m.net.setInput(cv::dnn::blobFromImage(strip, 1 / 255.0));
+    const cv::Mat out = m.net.forward(); // 1 x Classes x 1 x columns
+    const int columns = out.size[3];
+    cv::Mat scores(columns, Classes, CV_32F);
+    const float* p = out.ptr<float>();
+    for (int t = 0; t < columns; ++t) {
+        float top = -std::numeric_limits<float>::infinity(), sum = 0;
+        for (int c = 0; c < Classes; ++c)
+            top = std::max(top, p[c * columns + t]);
+        for (int c = 0; c < Classes; ++c)
+            sum += std::exp(p[c * columns + t] - top);
+        for (int c = 0; c < Classes; ++c)
+            scores.at<float>(t, c) = p[c * columns + t] - top - std::log(sum);
+    }
+    return scores;
+}
+
+std::vector<Sequence> likeliestSequences(const ColumnScores& scores, int width)
+{
+    // Each set so far: the log probability that its last column shows no band, and that
+    // it shows the set's last colour.
+    using Beams = std::map<std::vector<int>, std::pair<double, double>>;
+    Beams beams{{{}, {0.0, Never}}};
+    for (int t = 0; t < scores.rows; ++t) {
+        const float* p = scores.ptr<float>(t);
+        Beams next;
+        const auto add = [&next](const std::vector<int>& set, double blank, double last) {
+            auto [it, fresh] = next.try_emplace(set, Never, Never);
+            it->second.first = logAdd(it->second.first, blank);
+            it->second.second = logAdd(it->second.second, last);
+        };
+        for (const auto& [set, pr] : beams) {
+            const double any = logAdd(pr.first, pr.second);
+            add(set, any + p[Blank], Never);
+            if (!set.empty())
+                add(set, Never, pr.second + p[set.back()]);
+            if (set.size() == LongestSet)
+                continue;
+            for (int c = 1; c < Classes; ++c) {
+                if (p[c] < p[Blank] + Negligible)
+                    continue;
+                std::vector<int> longer = set;
+                longer.push_back(c);
+                const double from = !set.empty() && set.back() == c ? pr.first : any;
+                add(longer, Never, from + p[c]);
+            }
+        }
+        std::vector<std::pair<double, Beams::const_iterator>> order;
+        for (auto it = next.cbegin(); it != next.cend(); ++it)
+            order.emplace_back(logAdd(it->second.first, it->second.second), it);
+        const std::size_t keep = std::min(order.size(), std::size_t(width));
+        std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(keep), order.end(),
+                          [](const auto& a, const auto& b) { return a.first > b.first; });
+        beams.clear();
+        for (std::size_t k = 0; k < keep; ++k)
+            beams.insert(*order[k].second);
+    }
+    std::vector<Sequence> out;
+    for (const auto& [set, pr] : beams)
+        out.push_back({set, logAdd(pr.first, pr.second)});
+    std::sort(out.begin(), out.end(), [](const Sequence& a, const Sequence& b) {
+        return a.logProbability > b.logProbability;
+    });
+    return out;
+}
+
+double sequenceLogProbability(const ColumnScores& scores, const std::vector<int>& colours)
+{
+    const std::vector<int> states = statesOf(colours);
+    std::vector<double> alpha(states.size(), Never), next(states.size());
+    if (scores.rows == 0)
+        return Never;
+    alpha[0] = scores.at<float>(0, Blank);
+    if (states.size() > 1)
+        alpha[1] = scores.at<float>(0, states[1]);
+    for (int t = 1; t < scores.rows; ++t) {
+        const float* p = scores.ptr<float>(t);
+        for (std::size_t s = 0; s < states.size(); ++s) {
+            double a = alpha[s];
+            if (s >= 1)
+                a = logAdd(a, alpha[s - 1]);
+            if (maySkip(states, s))
+                a = logAdd(a, alpha[s - 2]);
+            next[s] = a + p[states[s]];
+        }
+        alpha.swap(next);
+    }
+    return states.size() > 1 ? logAdd(alpha.back(), alpha[states.size() - 2]) : alpha.back();
+}
+
+std::vector<double> bandCentres(const ColumnScores& scores, const std::vector<int>& colours)
+{
+    const std::vector<int> states = statesOf(colours);
+    const std::size_t n = states.size();
+    const int columns = scores.rows;
+    std::vector<double> best(n, Never), next(n);
+    std::vector<std::vector<std::size_t>> from(std::size_t(columns),
+                                               std::vector<std::size_t>(n, 0));
+    best[0] = scores.at<float>(0, Blank);
+    if (n > 1)
+        best[1] = scores.at<float>(0, states[1]);
+    for (int t = 1; t < columns; ++t) {
+        const float* p = scores.ptr<float>(t);
+        for (std::size_t s = 0; s < n; ++s) {
+            std::size_t arg = s;
+            if (s >= 1 && best[s - 1] > best[arg])
+                arg = s - 1;
+            if (maySkip(states, s) && best[s - 2] > best[arg])
+                arg = s - 2;
+            next[s] = best[arg] + p[states[s]];
+            from[std::size_t(t)][s] = arg;
+        }
+        best.swap(next);
+    }
+    std::size_t s = n > 1 && best[n - 2] > best[n - 1] ? n - 2 : n - 1;
+    std::vector<double> sum(colours.size(), 0), count(colours.size(), 0);
+    for (int t = columns - 1; t >= 0; --t) {
+        if (states[s] != Blank) {
+            sum[(s - 1) / 2] += t + 0.5;
+            count[(s - 1) / 2] += 1;
+        }
+        if (t > 0)
+            s = from[std::size_t(t)][s];
+    }
+    std::vector<double> centres;
+    for (std::size_t k = 0; k < colours.size(); ++k)
+        centres.push_back(count[k] > 0 ? sum[k] / count[k] / columns : (k + 0.5) / colours.size());
+    return centres;
+}
+
+} // namespace photo::detail

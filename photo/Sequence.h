@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the bands as a sequence: a small network (photo/model/sequence.onnx, made by
+// tools/photo/fit_sequence.py) looks at the lit body strip and gives, for each of its
+// columns, how likely each band colour or no band is there. A band set's probability is
+// the sum over every way its colours can lie along the columns (connectionist temporal
+// classification), so the bands need no cutting out first; the likeliest sets are found
+// by a beam search.
+#pragma once
+
+#include "Analysis.h"
+
+#include <opencv2/core.hpp>
+
+#include <vector>
+
+namespace photo::detail {
+
+// Log probabilities, StripColumns rows by 13 columns: no band, then ColorIndex 1..12.
+using ColumnScores = cv::Mat;
+
+// The network's scores for a strip (Analysis::strip); empty if the model cannot run.
+ColumnScores columnScores(const cv::Mat& strip);
+
+struct Sequence {
+    std::vector<int> colours; // ColorIndex numbers from Body::from
+    double logProbability = 0;
+};
+
+// The likeliest band sets along the strip, likeliest first, at most width of them.
+std::vector<Sequence> likeliestSequences(const ColumnScores& scores, int width = 24);
+
+// The log probability of one band set (ColorIndex numbers, from Body::from).
+double sequenceLogProbability(const ColumnScores& scores, const std::vector<int>& colours);
+
+// Where each band of a set lies along the strip (0 at Body::from, 1 at Body::to), from its
+// likeliest alignment with the columns.
+std::vector<double> bandCentres(const ColumnScores& scores, const std::vector<int>& colours);
+
+} // namespace photo::detail

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sequence reading's arithmetic on column scores made by hand: the probability of a
+// band set against every alignment counted one by one, the beam search and the band
+// centres on a strip whose columns plainly show their bands.
+#include "Sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using photo::detail::ColumnScores;
+
+namespace {
+
+constexpr int Classes = 13, Blank = 0, Gold = 2, Black = 3, Brown = 4;
+
+// Each column shows its class with probability sure, the rest shared evenly.
+ColumnScores columnsShowing(const std::vector<int>& columns, double sure = 0.9)
+{
+    ColumnScores scores(int(columns.size()), Classes, CV_32F);
+    for (int t = 0; t < scores.rows; ++t) {
+        for (int c = 0; c < Classes; ++c)
+            scores.at<float>(t, c) =
+                float(std::log(c == columns[std::size_t(t)] ? sure : (1 - sure) / (Classes - 1)));
+    }
+    return scores;
+}
+
+// Every path of classes through the columns that collapses (repeats merged, no-band
+// left out) to the set, summed one by one.
+double bruteForce(const ColumnScores& scores, const std::vector<int>& set)
+{
+    std::vector<int> path(std::size_t(scores.rows), 0);
+    double total = 0;
+    for (;;) {
+        std::vector<int> collapsed;
+        double p = 1;
+        for (int t = 0; t < scores.rows; ++t) {
+            const int c = path[std::size_t(t)];
+            p *= std::exp(scores.at<float>(t, c));
+            if (c != Blank && (t == 0 || path[std::size_t(t - 1)] != c))
+                collapsed.push_back(c);
+        }
+        if (collapsed == set)
+            total += p;
+        std::size_t k = 0;
+        while (k < path.size() && ++path[k] == Classes)
+            path[k++] = 0;
+        if (k == path.size())
+            return std::log(total);
+    }
+}
+
+struct SetCase {
+    std::string name;
+    std::vector<int> set;
+};
+
+class SequenceProbability : public testing::TestWithParam<SetCase> {};
+
+TEST_P(SequenceProbability, IsTheSumOverEveryAlignment)
+{
+    const ColumnScores scores = columnsShowing({Brown, Blank, Black, Black, Gold}, 0.6);
+    EXPECT_NEAR(photo::detail::sequenceLogProbability(scores, GetParam().set),
+                bruteForce(scores, GetParam().set), 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, SequenceProbability,
+    testing::Values(SetCase{"NoBand", {}}, SetCase{"OneBand", {Brown}},
+                    SetCase{"TwoOfOneColourNeedAGapBetween", {Black, Black}},
+                    SetCase{"TheColumnsOwnSet", {Brown, Black, Gold}},
+                    SetCase{"ASetLongerThanTheGapsAllow", {Brown, Black, Black, Gold}}),
+    [](const testing::TestParamInfo<SetCase>& info) { return info.param.name; });
+
+// Brown, black, black, gold: two black bands in a row, told apart by the body between.
+std::vector<int> plainStrip()
+{
+    std::vector<int> columns;
+    for (const auto& [cls, n] : std::vector<std::pair<int, int>>{{Blank, 4},
+                                                                 {Brown, 4},
+                                                                 {Blank, 4},
+                                                                 {Black, 4},
+                                                                 {Blank, 4},
+                                                                 {Black, 4},
+                                                                 {Blank, 8},
+                                                                 {Gold, 4},
+                                                                 {Blank, 4}})
+        columns.insert(columns.end(), std::size_t(n), cls);
+    return columns;
+}
+
+TEST(SequenceSearch, FindsThePlainSetFirstWithItsRepeatedColour)
+{
+    const auto found = photo::detail::likeliestSequences(columnsShowing(plainStrip()));
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().colours, (std::vector<int>{Brown, Black, Black, Gold}));
+    for (std::size_t k = 1; k < found.size(); ++k)
+        EXPECT_LE(found[k].logProbability, found[k - 1].logProbability);
+}
+
+TEST(SequenceSearch, PlacesEachBandInTheMiddleOfItsColumns)
+{
+    const ColumnScores scores = columnsShowing(plainStrip());
+    const std::vector<double> centres =
+        photo::detail::bandCentres(scores, {Brown, Black, Black, Gold});
+    const double columns = scores.rows;
+    const std::vector<double> expected{6 / columns, 14 / columns, 22 / columns, 34 / columns};
+    ASSERT_EQ(centres.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_NEAR(centres[k], expected[k], 0.5 / columns) << "band " << k + 1;
+}
+
+} // namespace
