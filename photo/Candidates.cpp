@@ -32,6 +32,7 @@ constexpr double Unlikely = 7.0;          // log odds below a band's best colour
 constexpr int Choices = 4;                // colours tried for each band
 constexpr double SequenceWeight = 1.0;    // per unit of the sequence model's log probability
 constexpr double SequenceTemperature = 1.0;
+constexpr double Negligible = 0.005; // a probability shown as 0 %
 
 double toleranceWeight(int layout, int colour)
 {
@@ -375,6 +376,9 @@ Ranked calibrated(Ranked ranked)
     }
     for (Candidate& c : ranked.candidates)
         c.probability /= std::max(sum, 1.0);
+    // A reading that would be offered with 0 % is no help: only the best stays regardless.
+    while (ranked.candidates.size() > 1 && ranked.candidates.back().probability < Negligible)
+        ranked.candidates.pop_back();
     return ranked;
 }
 

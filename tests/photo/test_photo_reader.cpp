@@ -103,7 +103,8 @@ void expectWellFormed(const photo::Reading& r)
         EXPECT_GE(c.colours.size(), 3u);
         EXPECT_LE(c.colours.size(), 6u);
         EXPECT_FALSE(c.answer.empty());
-        EXPECT_GE(c.probability, 0);
+        EXPECT_GE(c.probability, &c == &r.candidates.front() ? 0 : 0.005)
+            << "a reading offered with 0 %";
         EXPECT_LE(c.probability, previous + 1e-12);
         previous = c.probability;
         sum += c.probability;
