@@ -33,6 +33,9 @@ constexpr int Choices = 4;                // colours tried for each band
 constexpr double SequenceWeight = 1.0;    // per unit of the sequence model's log probability
 constexpr double SequenceTemperature = 1.0;
 constexpr double Negligible = 0.005; // a probability shown as 0 %
+// The bands found, named by the colour model, stand instead of the sequence model's reading
+// only where their best reading is surer by more than this.
+constexpr double SequencePreference = 0.1;
 
 double toleranceWeight(int layout, int colour)
 {
@@ -386,15 +389,19 @@ Ranked calibrated(Ranked ranked)
 
 Ranked rank(const Analysis& analysis)
 {
-    if (!analysis.strip.empty()) {
-        const Ranked bySequence = rank(columnScores(analysis.strip));
-        if (!bySequence.candidates.empty())
-            return calibrated(bySequence);
-    }
     std::vector<ColourPosterior> colours;
     for (const Band& b : analysis.bands)
         colours.push_back(colourPosterior(b, analysis.bodyColour));
-    return calibrated(rank(analysis.bands, colours));
+    const Ranked byBands = calibrated(rank(analysis.bands, colours));
+    if (analysis.strip.empty())
+        return byBands;
+    const Ranked bySequence = calibrated(rank(columnScores(analysis.strip)));
+    if (bySequence.candidates.empty())
+        return byBands;
+    if (byBands.candidates.empty() || bySequence.candidates[0].probability + SequencePreference >=
+                                          byBands.candidates[0].probability)
+        return bySequence;
+    return byBands;
 }
 
 } // namespace photo::detail

@@ -4,9 +4,9 @@
 // where the colour may stand in that role, and weighed by what is likely in a resistor:
 // a value of the series its tolerance implies, the usual tolerance colours, the wider gap
 // before the tolerance band and the first band nearer its end. The band sets the sequence
-// model (Sequence.h) finds along the strip are weighed the same way, and stand first where
-// there are any. The weights are normalised into probabilities and tempered so that they mean
-// what they say.
+// model (Sequence.h) finds along the strip are weighed the same way, and stand unless the
+// bands found read clearly surer. The weights are normalised into probabilities and
+// tempered so that they mean what they say.
 #pragma once
 
 #include "Analysis.h"
@@ -33,8 +33,9 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
 // The band sets the sequence model finds likeliest along a strip, ranked the same way.
 Ranked rank(const ColumnScores& scores);
 
-// An analysed photo's readings, calibrated: the sequence model's, or where it finds no band
-// set that reads, the bands found named by the colour model.
+// An analysed photo's readings, calibrated: the sequence model's, or the bands found named
+// by the colour model where the sequence model finds no band set that reads or the bands
+// found read clearly surer.
 Ranked rank(const Analysis& analysis);
 
 } // namespace photo::detail
