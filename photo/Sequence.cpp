@@ -74,8 +74,12 @@ ColumnScores columnScores(const cv::Mat& strip)
     const std::lock_guard<std::mutex> lock(m.mutex);
     if (!m.tried) {
         m.tried = true;
-        m.net = cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(SequenceModel),
-                                         SequenceModelSize);
+        try {
+            m.net = cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(SequenceModel),
+                                             SequenceModelSize);
+        } catch (const cv::Exception&) {
+            // Without the model the bands found are read by the colour model alone.
+        }
     }
     if (m.net.empty())
         return {};
