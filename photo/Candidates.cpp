@@ -30,7 +30,6 @@ constexpr double ThreeBands = -1.5;       // a part without tolerance band is ra
 constexpr double MissingTolerance = -0.5; // a tolerance band taken to be there unseen
 constexpr double Unlikely = 7.0;          // log odds below a band's best colour not tried
 constexpr int Choices = 4;                // colours tried for each band
-constexpr double SequenceWeight = 1.0;    // per unit of the sequence model's log probability
 constexpr double SequenceTemperature = 1.0;
 constexpr double Negligible = 0.005; // a probability shown as 0 %
 // The bands found, named by the colour model, stand instead of the sequence model's reading
@@ -348,8 +347,8 @@ Ranked rank(const ColumnScores& scores)
             std::vector<int> chosen;
             for (int i : order)
                 chosen.push_back(seq.colours[std::size_t(i)] - 1);
-            const double base = SequenceWeight * seq.logProbability +
-                                orientationWeight(bands, order, n) + (n == 3 ? ThreeBands : 0);
+            const double base =
+                seq.logProbability + orientationWeight(bands, order, n) + (n == 3 ? ThreeBands : 0);
             addIfAllowed(chosen, centresOf(bands, order), n, base, readings);
             if (n == 3) {
                 // A tolerance band too faint for the network: gold, read in at the far end.
@@ -358,7 +357,7 @@ Ranked rank(const ColumnScores& scores)
                 order.push_back(3);
                 chosen.push_back(Gold);
                 addIfAllowed(chosen, centresOf(withMissing, order), 4,
-                             SequenceWeight * seq.logProbability + MissingTolerance +
+                             seq.logProbability + MissingTolerance +
                                  orientationWeight(bands, {order[0], order[1], order[2]}, 3),
                              readings);
             }

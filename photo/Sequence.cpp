@@ -149,30 +149,6 @@ std::vector<Sequence> likeliestSequences(const ColumnScores& scores, int width)
     return out;
 }
 
-double sequenceLogProbability(const ColumnScores& scores, const std::vector<int>& colours)
-{
-    const std::vector<int> states = statesOf(colours);
-    std::vector<double> alpha(states.size(), Never), next(states.size());
-    if (scores.rows == 0)
-        return Never;
-    alpha[0] = scores.at<float>(0, Blank);
-    if (states.size() > 1)
-        alpha[1] = scores.at<float>(0, states[1]);
-    for (int t = 1; t < scores.rows; ++t) {
-        const float* p = scores.ptr<float>(t);
-        for (std::size_t s = 0; s < states.size(); ++s) {
-            double a = alpha[s];
-            if (s >= 1)
-                a = logAdd(a, alpha[s - 1]);
-            if (maySkip(states, s))
-                a = logAdd(a, alpha[s - 2]);
-            next[s] = a + p[states[s]];
-        }
-        alpha.swap(next);
-    }
-    return states.size() > 1 ? logAdd(alpha.back(), alpha[states.size() - 2]) : alpha.back();
-}
-
 std::vector<double> bandCentres(const ColumnScores& scores, const std::vector<int>& colours)
 {
     const std::vector<int> states = statesOf(colours);

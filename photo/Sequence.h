@@ -26,11 +26,10 @@ struct Sequence {
     double logProbability = 0;
 };
 
-// The likeliest band sets along the strip, likeliest first, at most width of them.
+// The likeliest band sets along the strip, likeliest first, at most width of them; each
+// with its probability summed over every way it can lie along the columns that the search
+// kept.
 std::vector<Sequence> likeliestSequences(const ColumnScores& scores, int width = 24);
-
-// The log probability of one band set (ColorIndex numbers, from Body::from).
-double sequenceLogProbability(const ColumnScores& scores, const std::vector<int>& colours);
 
 // Where each band of a set lies along the strip (0 at Body::from, 1 at Body::to), from its
 // likeliest alignment with the columns.

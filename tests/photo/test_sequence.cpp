@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sequence reading's arithmetic on column scores made by hand: the probability of a
-// band set against every alignment counted one by one, the beam search and the band
-// centres on a strip whose columns plainly show their bands.
+// The sequence reading's arithmetic on column scores made by hand: the probability the
+// beam search gives a band set against every alignment counted one by one, the search
+// and the band centres on a strip whose columns plainly show their bands.
 #include "Sequence.h"
 
 #include <gtest/gtest.h>
@@ -58,13 +58,23 @@ struct SetCase {
     std::vector<int> set;
 };
 
+// The probability the search gives a set, with a beam wide enough to keep every set.
+double searched(const ColumnScores& scores, const std::vector<int>& set)
+{
+    static const auto everySet = photo::detail::likeliestSequences(scores, 1 << 20);
+    for (const auto& found : everySet) {
+        if (found.colours == set)
+            return found.logProbability;
+    }
+    return -INFINITY;
+}
+
 class SequenceProbability : public testing::TestWithParam<SetCase> {};
 
 TEST_P(SequenceProbability, IsTheSumOverEveryAlignment)
 {
-    const ColumnScores scores = columnsShowing({Brown, Blank, Black, Black, Gold}, 0.6);
-    EXPECT_NEAR(photo::detail::sequenceLogProbability(scores, GetParam().set),
-                bruteForce(scores, GetParam().set), 1e-4);
+    static const ColumnScores scores = columnsShowing({Brown, Blank, Black, Black, Gold}, 0.6);
+    EXPECT_NEAR(searched(scores, GetParam().set), bruteForce(scores, GetParam().set), 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
