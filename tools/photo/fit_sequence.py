@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Trains the photo reader's sequence model (photo/model/sequence.onnx): a small
+"""Trains one of the photo reader's sequence models (photo/model/sequence.onnx and
+sequence_drawn.onnx): a small
 convolutional network that reads the lit body strip (128 x 16 RGB, from one end to the
 other) and gives, for each of its 128 columns, how likely each of the twelve band colours
 or no band ("blank") is there. It is trained with the connectionist temporal
 classification loss, so no band needs marking by hand: the value in a photo's name is
 enough. Development only; fixed seed.
 
-  fit_sequence.py TRAIN_STRIPS VALID_STRIPS OUT_ONNX [--epochs N]
+  fit_sequence.py TRAIN_STRIPS VALID_STRIPS OUT_ONNX [--epochs N] [--drawn N]
 
 Each folder holds the strips photo_bench --strips wrote and a labels.tsv (file, ohms,
 tolerance %, band count) naming the photos they came from (the CC BY 4.0 detection set
@@ -15,7 +16,10 @@ of HiRes491/HiRes cut into crops by make_crops.py). The value alone does not say
 part shows it: two digits and a multiplier with a gold, a silver or no tolerance band,
 or three digits and a multiplier with a brown, red or gold one, read from either end.
 The loss is minus the log of these band sets' summed probability, so the
-network learns which one the photo shows.
+network learns which one the photo shows. With --drawn N (sequence_drawn.onnx) a third
+of each batch is taken from N strips drawn by synth_strips.py (any value, layout and
+body), so that the network learns to read bands rather than the photos' thirty values;
+the reader mixes the two networks' readings.
 """
 import argparse
 import math
@@ -27,6 +31,8 @@ import numpy as np
 import torch
 import torch.nn as nn
 import torch.nn.functional as F
+
+import synth_strips
 
 SEED = 7
 COLUMNS, ROWS = 128, 16
@@ -85,6 +91,18 @@ def load(folder):
         strips.append(img.astype(np.float32) / 255)
         targets.append(sets)
     return np.stack(strips).transpose(0, 3, 1, 2), targets
+
+
+def drawn_strips(count, rng):
+    """count drawn strips (as 8-bit, to keep the pool small) with their band set either
+    way round, as the photos' sets are."""
+    strips = np.empty((count, 3, ROWS, COLUMNS), np.uint8)
+    sets = []
+    for i in range(count):
+        s, bands = synth_strips.strip(rng)
+        strips[i] = (s * 255).round().astype(np.uint8)
+        sets.append([bands, bands[::-1]])
+    return strips, sets
 
 
 def augment(x, rng):
@@ -156,6 +174,7 @@ def main():
     ap.add_argument('valid')
     ap.add_argument('out')
     ap.add_argument('--epochs', type=int, default=150)
+    ap.add_argument('--drawn', type=int, default=0, help='drawn strips to mix in')
     args = ap.parse_args()
     random.seed(SEED)
     np.random.seed(SEED)
@@ -164,7 +183,8 @@ def main():
     rng = np.random.default_rng(SEED)
     xt, tt = load(args.train)
     xv, tv = load(args.valid)
-    print(f'{len(tt)} training strips, {len(tv)} validation strips')
+    drawn, drawn_sets = drawn_strips(args.drawn, rng)
+    print(f'{len(tt)} training strips, {len(drawn_sets)} drawn, {len(tv)} validation strips')
     net = Net()
     opt = torch.optim.AdamW(net.parameters(), lr=3e-3, weight_decay=1e-3)
     steps = args.epochs * math.ceil(len(tt) / 32)
@@ -176,8 +196,13 @@ def main():
         total = 0
         for k in range(0, len(order), 32):
             idx = order[k:k + 32]
-            x = torch.from_numpy(augment(xt[idx], rng))
-            loss = loss_of(net(x), [tt[i] for i in idx])
+            targets = [tt[i] for i in idx]
+            x = xt[idx]
+            if len(drawn_sets):
+                more = rng.integers(0, len(drawn_sets), len(idx) // 2)
+                x = np.concatenate([x, drawn[more].astype(np.float32) / 255])
+                targets += [drawn_sets[i] for i in more]
+            loss = loss_of(net(torch.from_numpy(augment(x, rng))), targets)
             opt.zero_grad()
             loss.backward()
             opt.step()
