@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 1.3794;
-inline constexpr double Shift = 0.8071;
+inline constexpr double Slope = 2.1266;
+inline constexpr double Shift = 1.3675;
 
 } // namespace photo::calibration

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace photo::detail {
@@ -329,7 +330,10 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
     return finish(readings, colourtable::CandidateTemperature);
 }
 
-Ranked rank(const ColumnScores& scores)
+namespace {
+
+// Every reading of the band sets one network finds likeliest along the strip.
+std::vector<Reading> sequenceReadings(const ColumnScores& scores)
 {
     std::vector<Reading> readings;
     for (const Sequence& seq : likeliestSequences(scores)) {
@@ -363,7 +367,30 @@ Ranked rank(const ColumnScores& scores)
             }
         }
     }
-    return finish(readings, SequenceTemperature);
+    return readings;
+}
+
+} // namespace
+
+Ranked rank(const std::vector<ColumnScores>& perNetwork)
+{
+    // The networks' readings mixed in equal shares: each network's weights are made to
+    // sum to one before they are pooled.
+    std::vector<Reading> pooled;
+    for (const ColumnScores& scores : perNetwork) {
+        std::vector<Reading> readings = sequenceReadings(scores);
+        double total = -std::numeric_limits<double>::infinity();
+        for (const Reading& r : readings)
+            total = std::max(total, r.score / SequenceTemperature);
+        double sum = 0;
+        for (const Reading& r : readings)
+            sum += std::exp(r.score / SequenceTemperature - total);
+        for (Reading& r : readings) {
+            r.score -= SequenceTemperature * (total + std::log(sum));
+            pooled.push_back(std::move(r));
+        }
+    }
+    return finish(pooled, SequenceTemperature);
 }
 
 namespace {

@@ -30,8 +30,9 @@ struct Ranked {
 // share before calibration.
 Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& colours);
 
-// The band sets the sequence model finds likeliest along a strip, ranked the same way.
-Ranked rank(const ColumnScores& scores);
+// The band sets the sequence networks find likeliest along a strip, each network's
+// readings given an equal share, ranked the same way.
+Ranked rank(const std::vector<ColumnScores>& perNetwork);
 
 // An analysed photo's readings, calibrated: the sequence model's, or the bands found named
 // by the colour model where the sequence model finds no band set that reads or the bands

@@ -11,6 +11,8 @@
 
 extern const unsigned char SequenceModel[];
 extern const std::size_t SequenceModelSize;
+extern const unsigned char DrawnSequenceModel[];
+extern const std::size_t DrawnSequenceModelSize;
 
 namespace photo::detail {
 
@@ -32,17 +34,49 @@ double logAdd(double a, double b)
     return m + std::log(std::exp(a - m) + std::exp(b - m));
 }
 
-// The network, read once from the bytes built into the reader; one photo at a time.
-struct Model {
+// The networks, read once from the bytes built into the reader; one photo at a time.
+struct Models {
     std::mutex mutex;
-    cv::dnn::Net net;
+    std::vector<cv::dnn::Net> nets;
     bool tried = false;
 };
 
-Model& model()
+Models& models()
 {
-    static Model m;
+    static Models m;
     return m;
+}
+
+void readModels(std::vector<cv::dnn::Net>& nets)
+{
+    const std::pair<const unsigned char*, std::size_t> built[] = {
+        {SequenceModel, SequenceModelSize}, {DrawnSequenceModel, DrawnSequenceModelSize}};
+    for (const auto& [bytes, size] : built) {
+        try {
+            nets.push_back(cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(bytes), size));
+        } catch (const cv::Exception&) {
+            // A network that cannot be read is left out; without any, the bands found are
+            // read by the colour model alone.
+        }
+    }
+}
+
+// Log probabilities per column from a network's raw output (1 x Classes x 1 x columns).
+ColumnScores normalised(const cv::Mat& out)
+{
+    const int columns = out.size[3];
+    cv::Mat scores(columns, Classes, CV_32F);
+    const float* p = out.ptr<float>();
+    for (int t = 0; t < columns; ++t) {
+        float top = -std::numeric_limits<float>::infinity(), sum = 0;
+        for (int c = 0; c < Classes; ++c)
+            top = std::max(top, p[c * columns + t]);
+        for (int c = 0; c < Classes; ++c)
+            sum += std::exp(p[c * columns + t] - top);
+        for (int c = 0; c < Classes; ++c)
+            scores.at<float>(t, c) = p[c * columns + t] - top - std::log(sum);
+    }
+    return scores;
 }
 
 // The set's colours with no band before, between and after them: the states a column
@@ -66,38 +100,23 @@ bool maySkip(const std::vector<int>& states, std::size_t s)
 
 } // namespace
 
-ColumnScores columnScores(const cv::Mat& strip)
+std::vector<ColumnScores> columnScores(const cv::Mat& strip)
 {
     if (strip.empty())
         return {};
-    Model& m = model();
+    Models& m = models();
     const std::lock_guard<std::mutex> lock(m.mutex);
     if (!m.tried) {
         m.tried = true;
-        try {
-            m.net = cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(SequenceModel),
-                                             SequenceModelSize);
-        } catch (const cv::Exception&) {
-            // Without the model the bands found are read by the colour model alone.
-        }
+        readModels(m.nets);
     }
-    if (m.net.empty())
-        return {};
-    m.net.setInput(cv::dnn::blobFromImage(strip, 1 / 255.0));
-    const cv::Mat out = m.net.forward(); // 1 x Classes x 1 x columns
-    const int columns = out.size[3];
-    cv::Mat scores(columns, Classes, CV_32F);
-    const float* p = out.ptr<float>();
-    for (int t = 0; t < columns; ++t) {
-        float top = -std::numeric_limits<float>::infinity(), sum = 0;
-        for (int c = 0; c < Classes; ++c)
-            top = std::max(top, p[c * columns + t]);
-        for (int c = 0; c < Classes; ++c)
-            sum += std::exp(p[c * columns + t] - top);
-        for (int c = 0; c < Classes; ++c)
-            scores.at<float>(t, c) = p[c * columns + t] - top - std::log(sum);
+    const cv::Mat blob = cv::dnn::blobFromImage(strip, 1 / 255.0);
+    std::vector<ColumnScores> perNetwork;
+    for (cv::dnn::Net& net : m.nets) {
+        net.setInput(blob);
+        perNetwork.push_back(normalised(net.forward()));
     }
-    return scores;
+    return perNetwork;
 }
 
 std::vector<Sequence> likeliestSequences(const ColumnScores& scores, int width)

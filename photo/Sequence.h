@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the bands as a sequence: a small network (photo/model/sequence.onnx, made by
-// tools/photo/fit_sequence.py) looks at the lit body strip and gives, for each of its
+// Reading the bands as a sequence: two small networks (photo/model/sequence.onnx, trained
+// on photos, and sequence_drawn.onnx, on photos and drawn strips; made by
+// tools/photo/fit_sequence.py) look at the lit body strip and give, for each of its
 // columns, how likely each band colour or no band is there. A band set's probability is
 // the sum over every way its colours can lie along the columns (connectionist temporal
 // classification), so the bands need no cutting out first; the likeliest sets are found
@@ -18,8 +19,8 @@ namespace photo::detail {
 // Log probabilities, StripColumns rows by 13 columns: no band, then ColorIndex 1..12.
 using ColumnScores = cv::Mat;
 
-// The network's scores for a strip (Analysis::strip); empty if the model cannot run.
-ColumnScores columnScores(const cv::Mat& strip);
+// Each network's scores for a strip (Analysis::strip); empty if none can run.
+std::vector<ColumnScores> columnScores(const cv::Mat& strip);
 
 struct Sequence {
     std::vector<int> colours; // ColorIndex numbers from Body::from

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sequence reading's arithmetic on column scores made by hand: the probability the
 // beam search gives a band set against every alignment counted one by one, the search
-// and the band centres on a strip whose columns plainly show their bands.
+// and the band centres on a strip whose columns plainly show their bands; the readings of
+// two networks mixed.
+#include "Candidates.h"
 #include "Sequence.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,7 @@ using photo::detail::ColumnScores;
 
 namespace {
 
-constexpr int Classes = 13, Blank = 0, Gold = 2, Black = 3, Brown = 4;
+constexpr int Classes = 13, Blank = 0, Gold = 2, Black = 3, Brown = 4, Red = 5;
 
 // Each column shows its class with probability sure, the rest shared evenly.
 ColumnScores columnsShowing(const std::vector<int>& columns, double sure = 0.9)
@@ -85,18 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
                     SetCase{"ASetLongerThanTheGapsAllow", {Brown, Black, Black, Gold}}),
     [](const testing::TestParamInfo<SetCase>& info) { return info.param.name; });
 
-// Brown, black, black, gold: two black bands in a row, told apart by the body between.
-std::vector<int> plainStrip()
+// Four bands evenly laid out, the tolerance band set apart: by default brown, black,
+// black, gold, two black bands in a row told apart by the body between.
+std::vector<int> plainStrip(const std::vector<int>& set = {Brown, Black, Black, Gold})
 {
     std::vector<int> columns;
     for (const auto& [cls, n] : std::vector<std::pair<int, int>>{{Blank, 4},
-                                                                 {Brown, 4},
+                                                                 {set[0], 4},
                                                                  {Blank, 4},
-                                                                 {Black, 4},
+                                                                 {set[1], 4},
                                                                  {Blank, 4},
-                                                                 {Black, 4},
+                                                                 {set[2], 4},
                                                                  {Blank, 8},
-                                                                 {Gold, 4},
+                                                                 {set[3], 4},
                                                                  {Blank, 4}})
         columns.insert(columns.end(), std::size_t(n), cls);
     return columns;
@@ -121,6 +124,44 @@ TEST(SequenceSearch, PlacesEachBandInTheMiddleOfItsColumns)
     ASSERT_EQ(centres.size(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k)
         EXPECT_NEAR(centres[k], expected[k], 0.5 / columns) << "band " << k + 1;
+}
+
+TEST(SequenceMixture, TwoAlikeNetworksReadAsOne)
+{
+    const ColumnScores scores = columnsShowing(plainStrip(), 0.7);
+    const auto once = photo::detail::rank(std::vector<ColumnScores>{scores});
+    const auto twice = photo::detail::rank(std::vector<ColumnScores>{scores, scores});
+    ASSERT_EQ(once.candidates.size(), twice.candidates.size());
+    for (std::size_t k = 0; k < once.candidates.size(); ++k) {
+        EXPECT_EQ(once.candidates[k].colours, twice.candidates[k].colours);
+        EXPECT_NEAR(once.candidates[k].probability, twice.candidates[k].probability, 1e-9);
+    }
+}
+
+// A set's share among the candidates, 0 where it is not one of them.
+double shareOf(const photo::detail::Ranked& ranked, const std::vector<int>& set)
+{
+    for (const auto& c : ranked.candidates) {
+        if (c.colours == set)
+            return c.probability;
+    }
+    return 0;
+}
+
+TEST(SequenceMixture, GivesEachNetworkAnEqualShare)
+{
+    // One network sees 10 Ом ±5%, the other 220 Ом ±5%: each set's share in the mixture
+    // is the mean of its shares in the two, however many readings each network has.
+    const std::vector<int> ten{Brown, Black, Black, Gold}, twoTwenty{Red, Red, Brown, Gold};
+    const ColumnScores a = columnsShowing(plainStrip(ten), 0.8);
+    const ColumnScores b = columnsShowing(plainStrip(twoTwenty), 0.95);
+    const auto byA = photo::detail::rank(std::vector<ColumnScores>{a});
+    const auto byB = photo::detail::rank(std::vector<ColumnScores>{b});
+    const auto mixed = photo::detail::rank(std::vector<ColumnScores>{a, b});
+    for (const auto& set : {ten, twoTwenty})
+        EXPECT_NEAR(shareOf(mixed, set), (shareOf(byA, set) + shareOf(byB, set)) / 2, 1e-6);
+    EXPECT_EQ(byA.candidates.front().colours, ten);
+    EXPECT_EQ(byB.candidates.front().colours, twoTwenty);
 }
 
 } // namespace
