@@ -379,14 +379,14 @@ Ranked rank(const std::vector<ColumnScores>& perNetwork)
     std::vector<Reading> pooled;
     for (const ColumnScores& scores : perNetwork) {
         std::vector<Reading> readings = sequenceReadings(scores);
-        double total = -std::numeric_limits<double>::infinity();
+        double top = -std::numeric_limits<double>::infinity();
         for (const Reading& r : readings)
-            total = std::max(total, r.score / SequenceTemperature);
+            top = std::max(top, r.score / SequenceTemperature);
         double sum = 0;
         for (const Reading& r : readings)
-            sum += std::exp(r.score / SequenceTemperature - total);
+            sum += std::exp(r.score / SequenceTemperature - top);
         for (Reading& r : readings) {
-            r.score -= SequenceTemperature * (total + std::log(sum));
+            r.score -= SequenceTemperature * (top + std::log(sum));
             pooled.push_back(std::move(r));
         }
     }

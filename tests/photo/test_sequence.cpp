@@ -60,13 +60,12 @@ struct SetCase {
     std::vector<int> set;
 };
 
-// The probability the search gives a set, with a beam wide enough to keep every set.
-double searched(const ColumnScores& scores, const std::vector<int>& set)
+// The probability the search gave a set, -infinity where it found none.
+double searched(const std::vector<photo::detail::Sequence>& found, const std::vector<int>& set)
 {
-    static const auto everySet = photo::detail::likeliestSequences(scores, 1 << 20);
-    for (const auto& found : everySet) {
-        if (found.colours == set)
-            return found.logProbability;
+    for (const auto& s : found) {
+        if (s.colours == set)
+            return s.logProbability;
     }
     return -INFINITY;
 }
@@ -76,7 +75,9 @@ class SequenceProbability : public testing::TestWithParam<SetCase> {};
 TEST_P(SequenceProbability, IsTheSumOverEveryAlignment)
 {
     static const ColumnScores scores = columnsShowing({Brown, Blank, Black, Black, Gold}, 0.6);
-    EXPECT_NEAR(searched(scores, GetParam().set), bruteForce(scores, GetParam().set), 1e-4);
+    // A beam wide enough to keep every set, searched once for all the cases.
+    static const auto everySet = photo::detail::likeliestSequences(scores, 1 << 20);
+    EXPECT_NEAR(searched(everySet, GetParam().set), bruteForce(scores, GetParam().set), 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
