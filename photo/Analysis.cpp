@@ -41,6 +41,10 @@ Body bodyOf(const BodyBox& box, double toPhoto)
 constexpr float BodyLightness = 43.f;
 constexpr float MinGain = 0.25f, MaxGain = 4.f;
 
+// Two outlines this close (a share of the body's length; for the axes, the sine of the
+// angle between them) are one.
+constexpr float SameOutline = 0.05f;
+
 float luminance(float L)
 {
     return std::pow((L + 16.f) / 116.f, 3.f);
@@ -59,22 +63,11 @@ Lab lit(const Lab& c, float gain)
     return {k * (c.L + 16.f) - 16.f, k * c.a, k * c.b};
 }
 
-} // namespace
-
-Analysis analyse(const Image& image)
+// The bands along one outline of the body.
+Analysis analysed(const cv::Mat& rgb, const BodyBox& box, double scale, const Lab& background)
 {
     Analysis out;
-    const cv::Mat rgb(image.height, image.width, CV_8UC3, const_cast<std::uint8_t*>(image.rgb),
-                      std::size_t(image.stride));
-    const double scale = std::min(1.0, double(WorkingSide) / std::max(image.width, image.height));
-    cv::Mat working = rgb;
-    if (scale < 1.0)
-        cv::resize(rgb, working, {}, scale, scale, cv::INTER_AREA);
-    const cv::Mat lab = labOf(working);
-    out.background = borderColour(lab);
-    const BodyBox box = findBody(lab, out.background);
-    if (box.length <= 0)
-        return out;
+    out.background = background;
     out.body = bodyOf(box, 1.0 / scale);
 
     const cv::Mat strip = straighten(rgb, out.body);
@@ -95,6 +88,52 @@ Analysis analyse(const Image& image)
         colourBands(out.bands, lighter);
     }
     return out;
+}
+
+// Whether two outlines are the same body to within a few per cent of its length.
+bool alike(const BodyBox& a, const BodyBox& b)
+{
+    const float d = std::hypot(a.centre.x - b.centre.x, a.centre.y - b.centre.y);
+    const float tolerance = SameOutline * std::max(a.length, b.length);
+    return d < tolerance && std::abs(a.length - b.length) < tolerance &&
+           std::abs(a.width - b.width) < tolerance &&
+           std::abs(a.axis.x * b.axis.y - a.axis.y * b.axis.x) < SameOutline;
+}
+
+} // namespace
+
+std::vector<Analysis> analyses(const Image& image)
+{
+    const cv::Mat rgb(image.height, image.width, CV_8UC3, const_cast<std::uint8_t*>(image.rgb),
+                      std::size_t(image.stride));
+    const double scale = std::min(1.0, double(WorkingSide) / std::max(image.width, image.height));
+    cv::Mat working = rgb;
+    if (scale < 1.0)
+        cv::resize(rgb, working, {}, scale, scale, cv::INTER_AREA);
+    const cv::Mat lab = labOf(working);
+    const Lab background = borderColour(lab);
+    // The body as it stands out from the border's typical colour, and, where the border
+    // shows more than one colour (a cloth half covered by foil), from all of them.
+    std::vector<BodyBox> boxes{findBody(lab, {background})};
+    const std::vector<Lab> colours = borderColours(lab);
+    if (colours.size() > 1)
+        boxes.push_back(findBody(lab, colours));
+    std::vector<Analysis> out;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i].length <= 0 || (i > 0 && boxes[0].length > 0 && alike(boxes[0], boxes[i])))
+            continue;
+        out.push_back(analysed(rgb, boxes[i], scale, background));
+    }
+    if (out.empty()) {
+        out.emplace_back();
+        out.back().background = background;
+    }
+    return out;
+}
+
+Analysis analyse(const Image& image)
+{
+    return analyses(image).front();
 }
 
 } // namespace photo::detail

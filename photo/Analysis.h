@@ -48,8 +48,14 @@ struct Analysis {
 
 constexpr int StripColumns = 128, StripRows = 16;
 
-// Finds the body and its bands. The image must hold at least one pixel and at most
-// MaxPixels; anything OpenCV throws is the caller's to catch.
+// Finds the body and its bands: one analysis for each outline the photo suggests (the
+// body as it stands out from the border's typical colour, and from each colour the border
+// shows a good share of, where that gives another), without a body found if none. The
+// image must hold at least one pixel and at most MaxPixels; anything OpenCV throws is the
+// caller's to catch.
+std::vector<Analysis> analyses(const Image& image);
+
+// The first of them.
 Analysis analyse(const Image& image);
 
 } // namespace photo::detail

@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the resistor's body in a downscaled photo: what differs from the photo's
-// border (the background) is the foreground; the leads are thinner than the body, so
-// the thick part of the largest foreground piece is the body, and its smallest enclosing
-// rotated rectangle gives the outline and the axis; where the body is not clearly
-// long (cut off by the photo's edge, or seen close up) the bands give the axis.
+// border (the background: its typical colour, or each colour it shows a good share of)
+// is the foreground; the leads are thinner than the body, so the thick part of the
+// largest foreground piece is the body, and its smallest enclosing rotated rectangle
+// gives the outline and the axis; where the body is not clearly long (cut off by the
+// photo's edge, or seen close up) the bands give the axis.
 #pragma once
 
 #include "Analysis.h"
 
 #include <opencv2/core.hpp>
 
+#include <vector>
+
 namespace photo::detail {
 
 // The background's typical colour: the median of a thin frame along the border.
 Lab borderColour(const cv::Mat& lab);
+
+// The background's colours: the typical one, and each colour that holds at least a
+// quarter of the border (a photo taken on a cloth half covered by foil has two).
+std::vector<Lab> borderColours(const cv::Mat& lab);
 
 // The body as a rectangle along its axis, in the image's coordinates.
 struct BodyBox {
@@ -24,6 +31,6 @@ struct BodyBox {
 };
 
 // The body, or a box of length 0 when no piece of foreground is thick enough to be one.
-BodyBox findBody(const cv::Mat& lab, const Lab& background);
+BodyBox findBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds);
 
 } // namespace photo::detail

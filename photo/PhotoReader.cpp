@@ -2,6 +2,8 @@
 // The reader's one entry: refuses what is too large or holds no pixels, finds the body
 // and its bands (Analysis), names each band's colours (ColourModel), reads the body's
 // strip as a sequence of bands (Sequence) and ranks the band sets both give (Candidates).
+// Where the photo suggests two outlines of the body, the one read with more certainty
+// stands.
 // Whatever goes wrong inside is an answer, never an exception: a photo the reader cannot
 // make sense of has no resistor in it.
 #include "PhotoReader.h"
@@ -37,14 +39,20 @@ FoundResistor resistorOf(const detail::Analysis& a, const detail::Ranked& ranked
 
 Reading readBands(const Image& image)
 {
+    // Of the outlines the photo suggests, the one whose best reading is likeliest.
     Reading reading;
-    const detail::Analysis a = detail::analyse(image);
-    if (!a.body.found)
-        return reading;
-    detail::Ranked ranked = detail::rank(a);
-    reading.resistor = resistorOf(a, ranked);
-    reading.candidates = std::move(ranked.candidates);
-    reading.failure = reading.candidates.empty() ? Failure::BandsUnclear : Failure::None;
+    for (const detail::Analysis& a : detail::analyses(image)) {
+        if (!a.body.found)
+            continue;
+        detail::Ranked ranked = detail::rank(a);
+        const double p = ranked.candidates.empty() ? 0 : ranked.candidates[0].probability;
+        if (reading.failure != Failure::NoResistor &&
+            (reading.candidates.empty() ? 0 : reading.candidates[0].probability) >= p)
+            continue;
+        reading.resistor = resistorOf(a, ranked);
+        reading.candidates = std::move(ranked.candidates);
+        reading.failure = reading.candidates.empty() ? Failure::BandsUnclear : Failure::None;
+    }
     return reading;
 }
 

@@ -195,6 +195,24 @@ TEST(PhotoReader, ReadsTheLargerOfTwoResistors)
     EXPECT_NEAR(x, 250, 40);
 }
 
+// A photo taken on two things at once, a dark cloth along one side and a light table
+// elsewhere: the cloth is as far from the border's typical colour as the body is, and
+// larger; it is background all the same.
+TEST(PhotoReader, ReadsAResistorOnATwoColouredBackground)
+{
+    cv::Mat img = plain();
+    img(cv::Rect(0, 0, 190, 480)).setTo(cv::Scalar(35, 45, 105));
+    drawResistor(img, {420, 240}, 8, 300, {Red, Violet, Red, Gold});
+    const photo::Reading r = photo::read(imageOf(img));
+    expectWellFormed(r);
+    ASSERT_EQ(r.failure, photo::Failure::None);
+    EXPECT_EQ(r.candidates[0].answer, "2,7 кОм ±5%");
+    double x = 0;
+    for (const photo::Point& p : r.resistor.outline)
+        x += p.x / 4;
+    EXPECT_NEAR(x, 420, 30);
+}
+
 TEST(PhotoReader, FindsNoResistorOnAPlainPhoto)
 {
     cv::Mat img = plain();
