@@ -241,13 +241,19 @@ std::vector<Lab> borderColours(const cv::Mat& lab)
     // Only a colour that holds a good share of the border is background, and only one
     // seldom seen in the middle of the photo, where the resistor is: a body that runs out
     // of the photo covers some of the border too.
+    // A textured material (wood) may fall into two neighbouring colours: their shares count
+    // together.
+    const std::vector<Cluster> clusters = clustersOf(pixels, typical);
     std::vector<Lab> colours{typical};
-    for (const Cluster& c : clustersOf(pixels, typical)) {
+    for (const Cluster& c : clusters) {
         const Lab colour = asLab(c.centre);
         const bool known = std::any_of(colours.begin(), colours.end(), [&](const Lab& o) {
             return backgroundDistance(c.centre, o) < 0.5f * MiddleDistance;
         });
-        if (!known && c.members >= MinBackgroundShare * double(pixels.size()) &&
+        int members = 0;
+        for (const Cluster& o : clusters)
+            members += backgroundDistance(o.centre, colour) < MiddleDistance ? o.members : 0;
+        if (!known && members >= MinBackgroundShare * double(pixels.size()) &&
             middleShare(lab, colour) <= MaxMiddleShare)
             colours.push_back(colour);
     }

@@ -52,6 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    cv::rectangle(m, {100, 50, 80, 50}, Body, cv::FILLED);
                                },
                                2, Body},
+                    BorderCase{"grainedWoodAlongOneSide",
+                               [](cv::Mat& m) {
+                                   for (int x = 0; x < 60; x += 6) {
+                                       m(cv::Rect(x, 0, 3, 150)).setTo(cv::Scalar(120, 70, 35));
+                                       m(cv::Rect(x + 3, 0, 3, 150)).setTo(cv::Scalar(95, 60, 35));
+                                   }
+                                   cv::rectangle(m, {100, 50, 80, 50}, Body, cv::FILLED);
+                               },
+                               3, Body},
                     BorderCase{"bodyRunningOutAtBothEnds",
                                [](cv::Mat& m) { m(cv::Rect(0, 10, 200, 130)).setTo(Body); }, 1,
                                Body}),
