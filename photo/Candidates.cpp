@@ -430,4 +430,21 @@ Ranked rank(const Analysis& analysis)
     return byBands;
 }
 
+RankedOutline rankLikeliest(const std::vector<Analysis>& analyses)
+{
+    RankedOutline best{analyses.size(), {}};
+    double top = -1;
+    for (std::size_t i = 0; i < analyses.size(); ++i) {
+        if (!analyses[i].body.found)
+            continue;
+        Ranked ranked = rank(analyses[i]);
+        const double p = ranked.candidates.empty() ? 0 : ranked.candidates[0].probability;
+        if (p > top) {
+            top = p;
+            best = {i, std::move(ranked)};
+        }
+    }
+    return best;
+}
+
 } // namespace photo::detail

@@ -39,4 +39,13 @@ Ranked rank(const std::vector<ColumnScores>& perNetwork);
 // found read clearly surer.
 Ranked rank(const Analysis& analysis);
 
+// Of the analyses of one photo's outlines, the one whose best reading is likeliest (the
+// first with a body where none reads) and its readings; no outline (analyses.size())
+// where none has a body.
+struct RankedOutline {
+    std::size_t outline = 0;
+    Ranked ranked;
+};
+RankedOutline rankLikeliest(const std::vector<Analysis>& analyses);
+
 } // namespace photo::detail

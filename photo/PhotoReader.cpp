@@ -39,20 +39,14 @@ FoundResistor resistorOf(const detail::Analysis& a, const detail::Ranked& ranked
 
 Reading readBands(const Image& image)
 {
-    // Of the outlines the photo suggests, the one whose best reading is likeliest.
     Reading reading;
-    for (const detail::Analysis& a : detail::analyses(image)) {
-        if (!a.body.found)
-            continue;
-        detail::Ranked ranked = detail::rank(a);
-        const double p = ranked.candidates.empty() ? 0 : ranked.candidates[0].probability;
-        if (reading.failure != Failure::NoResistor &&
-            (reading.candidates.empty() ? 0 : reading.candidates[0].probability) >= p)
-            continue;
-        reading.resistor = resistorOf(a, ranked);
-        reading.candidates = std::move(ranked.candidates);
-        reading.failure = reading.candidates.empty() ? Failure::BandsUnclear : Failure::None;
-    }
+    const std::vector<detail::Analysis> outlines = detail::analyses(image);
+    detail::RankedOutline best = detail::rankLikeliest(outlines);
+    if (best.outline == outlines.size())
+        return reading;
+    reading.resistor = resistorOf(outlines[best.outline], best.ranked);
+    reading.candidates = std::move(best.ranked.candidates);
+    reading.failure = reading.candidates.empty() ? Failure::BandsUnclear : Failure::None;
     return reading;
 }
 

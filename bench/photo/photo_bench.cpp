@@ -317,8 +317,9 @@ int main(int argc, char** argv)
             }
             // The best reading's weight before calibration, for tools/photo/fit_calibration.py.
             if (!r.candidates.empty())
-                std::printf("\tweight %.6f",
-                            photo::detail::rank(photo::detail::analyse(pixels)).weight);
+                std::printf(
+                    "\tweight %.6f",
+                    photo::detail::rankLikeliest(photo::detail::analyses(pixels)).ranked.weight);
             std::printf("\n");
         }
     }
