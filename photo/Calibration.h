@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.1266;
-inline constexpr double Shift = 1.3675;
+inline constexpr double Slope = 2.0505;
+inline constexpr double Shift = 1.3669;
 
 } // namespace photo::calibration
