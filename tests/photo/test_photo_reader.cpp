@@ -112,6 +112,15 @@ void expectWellFormed(const photo::Reading& r)
     EXPECT_LE(sum, 1 + 1e-9);
 }
 
+// Where the outline of the resistor read lies across the photo.
+double outlineCentreX(const photo::Reading& r)
+{
+    double x = 0;
+    for (const photo::Point& p : r.resistor.outline)
+        x += p.x / 4;
+    return x;
+}
+
 struct Angle {
     const char* name;
     double degrees;
@@ -189,10 +198,7 @@ TEST(PhotoReader, ReadsTheLargerOfTwoResistors)
     const photo::Reading r = photo::read(imageOf(img));
     ASSERT_EQ(r.failure, photo::Failure::None);
     EXPECT_EQ(r.candidates[0].answer, "2,7 кОм ±5%");
-    double x = 0;
-    for (const photo::Point& p : r.resistor.outline)
-        x += p.x / 4;
-    EXPECT_NEAR(x, 250, 40);
+    EXPECT_NEAR(outlineCentreX(r), 250, 40);
 }
 
 // A photo taken on two things at once, a dark cloth along one side and a light table
@@ -207,10 +213,7 @@ TEST(PhotoReader, ReadsAResistorOnATwoColouredBackground)
     expectWellFormed(r);
     ASSERT_EQ(r.failure, photo::Failure::None);
     EXPECT_EQ(r.candidates[0].answer, "2,7 кОм ±5%");
-    double x = 0;
-    for (const photo::Point& p : r.resistor.outline)
-        x += p.x / 4;
-    EXPECT_NEAR(x, 420, 30);
+    EXPECT_NEAR(outlineCentreX(r), 420, 30);
 }
 
 TEST(PhotoReader, FindsNoResistorOnAPlainPhoto)
