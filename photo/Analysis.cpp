@@ -111,11 +111,11 @@ std::vector<Analysis> analyses(const Image& image)
     if (scale < 1.0)
         cv::resize(rgb, working, {}, scale, scale, cv::INTER_AREA);
     const cv::Mat lab = labOf(working);
-    const Lab background = borderColour(lab);
     // The body as it stands out from the border's typical colour, and, where the border
     // shows more than one colour (a cloth half covered by foil), from all of them.
-    std::vector<BodyBox> boxes{findBody(lab, {background})};
     const std::vector<Lab> colours = borderColours(lab);
+    const Lab background = colours.front();
+    std::vector<BodyBox> boxes{findBody(lab, {background})};
     if (colours.size() > 1)
         boxes.push_back(findBody(lab, colours));
     std::vector<Analysis> out;

@@ -222,27 +222,27 @@ double middleShare(const cv::Mat& lab, const Lab& colour)
     return double(near) / double(middle.total());
 }
 
-} // namespace
-
-Lab borderColour(const cv::Mat& lab)
+// The typical colour of some pixels: each channel's median.
+Lab typicalOf(const std::vector<cv::Vec3f>& pixels)
 {
     std::vector<float> ch[3];
-    for (const cv::Vec3f& p : borderPixels(lab)) {
+    for (const cv::Vec3f& p : pixels) {
         for (int c = 0; c < 3; ++c)
             ch[c].push_back(p[c]);
     }
     return {median(ch[0]), median(ch[1]), median(ch[2])};
 }
 
+} // namespace
+
 std::vector<Lab> borderColours(const cv::Mat& lab)
 {
     const std::vector<cv::Vec3f> pixels = borderPixels(lab);
-    const Lab typical = borderColour(lab);
+    const Lab typical = typicalOf(pixels);
     // Only a colour that holds a good share of the border is background, and only one
     // seldom seen in the middle of the photo, where the resistor is: a body that runs out
-    // of the photo covers some of the border too.
-    // A textured material (wood) may fall into two neighbouring colours: their shares count
-    // together.
+    // of the photo covers some of the border too. A textured material (wood) may fall into
+    // two neighbouring colours: their shares count together.
     const std::vector<Cluster> clusters = clustersOf(pixels, typical);
     std::vector<Lab> colours{typical};
     for (const Cluster& c : clusters) {

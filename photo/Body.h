@@ -15,11 +15,10 @@
 
 namespace photo::detail {
 
-// The background's typical colour: the median of a thin frame along the border.
-Lab borderColour(const cv::Mat& lab);
-
-// The background's colours: the typical one, and each colour that holds at least a
-// quarter of the border (a photo taken on a cloth half covered by foil has two).
+// The background's colours, from a thin frame along the border: the typical one (each
+// channel's median) first, then each colour that holds at least a quarter of the border
+// and is seldom seen in the photo's middle (a photo taken on a cloth half covered by foil
+// has two).
 std::vector<Lab> borderColours(const cv::Mat& lab);
 
 // The body as a rectangle along its axis, in the image's coordinates.
