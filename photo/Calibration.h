@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.0505;
-inline constexpr double Shift = 1.3669;
+inline constexpr double Slope = 2.0911;
+inline constexpr double Shift = 1.5399;
 
 } // namespace photo::calibration

@@ -33,9 +33,6 @@ constexpr double Unlikely = 7.0;          // log odds below a band's best colour
 constexpr int Choices = 4;                // colours tried for each band
 constexpr double SequenceTemperature = 1.0;
 constexpr double Negligible = 0.005; // a probability shown as 0 %
-// The bands found, named by the colour model, stand instead of the sequence model's reading
-// only where their best reading is surer by more than this.
-constexpr double SequencePreference = 0.1;
 
 double toleranceWeight(int layout, int colour)
 {
@@ -415,19 +412,15 @@ Ranked calibrated(Ranked ranked)
 
 Ranked rank(const Analysis& analysis)
 {
+    if (!analysis.strip.empty()) {
+        Ranked bySequence = calibrated(rank(columnScores(analysis.strip)));
+        if (!bySequence.candidates.empty())
+            return bySequence;
+    }
     std::vector<ColourPosterior> colours;
     for (const Band& b : analysis.bands)
         colours.push_back(colourPosterior(b, analysis.bodyColour));
-    const Ranked byBands = calibrated(rank(analysis.bands, colours));
-    if (analysis.strip.empty())
-        return byBands;
-    const Ranked bySequence = calibrated(rank(columnScores(analysis.strip)));
-    if (bySequence.candidates.empty())
-        return byBands;
-    if (byBands.candidates.empty() || bySequence.candidates[0].probability + SequencePreference >=
-                                          byBands.candidates[0].probability)
-        return bySequence;
-    return byBands;
+    return calibrated(rank(analysis.bands, colours));
 }
 
 RankedOutline rankLikeliest(const std::vector<Analysis>& analyses)

@@ -4,8 +4,8 @@
 // where the colour may stand in that role, and weighed by what is likely in a resistor:
 // a value of the series its tolerance implies, the usual tolerance colours, the wider gap
 // before the tolerance band and the first band nearer its end. The band sets the sequence
-// model (Sequence.h) finds along the strip are weighed the same way, and stand unless the
-// bands found read clearly surer. The weights are normalised into probabilities and
+// model (Sequence.h) finds along the strip are weighed the same way, and stand wherever
+// one of them reads. The weights are normalised into probabilities and
 // tempered so that they mean what they say.
 #pragma once
 
@@ -35,8 +35,7 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
 Ranked rank(const std::vector<ColumnScores>& perNetwork);
 
 // An analysed photo's readings, calibrated: the sequence model's, or the bands found named
-// by the colour model where the sequence model finds no band set that reads or the bands
-// found read clearly surer.
+// by the colour model where the sequence model finds no band set that reads.
 Ranked rank(const Analysis& analysis);
 
 // Of the analyses of one photo's outlines, the one whose best reading is likeliest (the
