@@ -5,8 +5,8 @@
 // a value of the series its tolerance implies, the usual tolerance colours, the wider gap
 // before the tolerance band and the first band nearer its end. The band sets the sequence
 // model (Sequence.h) finds along the strip are weighed the same way, and stand wherever
-// one of them reads. The weights are normalised into probabilities and
-// tempered so that they mean what they say.
+// one of them reads. The weights are normalised into probabilities and tempered so that
+// they mean what they say.
 #pragma once
 
 #include "Analysis.h"

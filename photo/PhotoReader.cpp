@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's one entry: refuses what is too large or holds no pixels, finds the body
-// and its bands (Analysis), names each band's colours (ColourModel), reads the body's
-// strip as a sequence of bands (Sequence) and ranks the band sets both give (Candidates).
+// and its bands (Analysis), reads the body's strip as a sequence of bands (Sequence) and
+// ranks the band sets it gives, or, where it reads none, the bands found with their
+// colours named by the colour model (ColourModel, Candidates).
 // Where the photo suggests two outlines of the body, the one read with more certainty
 // stands.
 // Whatever goes wrong inside is an answer, never an exception: a photo the reader cannot
