@@ -390,25 +390,22 @@ Ranked rank(const std::vector<ColumnScores>& perNetwork)
     return finish(pooled, SequenceTemperature);
 }
 
-namespace {
-
-// Each share made a probability that means what it says; together at most one.
 Ranked calibrated(Ranked ranked)
 {
-    double sum = 0;
-    for (Candidate& c : ranked.candidates) {
-        c.probability = calibrated(c.probability);
-        sum += c.probability;
-    }
-    for (Candidate& c : ranked.candidates)
-        c.probability /= std::max(sum, 1.0);
+    if (ranked.candidates.empty())
+        return ranked;
+    // The curve is fitted to the best readings' shares alone; applied to a runner-up's
+    // share it would overstate it, and the shares could no longer add up to one.
+    const double share = ranked.candidates.front().probability;
+    const double best = calibrated(share);
+    ranked.candidates.front().probability = best;
+    for (auto c = ranked.candidates.begin() + 1; c != ranked.candidates.end(); ++c)
+        c->probability = std::min(best, (1 - best) * c->probability / std::max(1 - share, 1e-9));
     // A reading that would be offered with 0 % is no help: only the best stays regardless.
     while (ranked.candidates.size() > 1 && ranked.candidates.back().probability < Negligible)
         ranked.candidates.pop_back();
     return ranked;
 }
-
-} // namespace
 
 Ranked rank(const Analysis& analysis)
 {

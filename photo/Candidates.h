@@ -34,6 +34,10 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
 // readings given an equal share, ranked the same way.
 Ranked rank(const std::vector<ColumnScores>& perNetwork);
 
+// The best reading's share made a probability that means what it says (Calibration.h);
+// the others share what is left in proportion to their shares, none above the best.
+Ranked calibrated(Ranked ranked);
+
 // An analysed photo's readings, calibrated: the sequence model's, or the bands found named
 // by the colour model where the sequence model finds no band set that reads.
 Ranked rank(const Analysis& analysis);
