@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.0911;
-inline constexpr double Shift = 1.5399;
+inline constexpr double Slope = 1.9716;
+inline constexpr double Shift = 1.3699;
 
 } // namespace photo::calibration

@@ -8,7 +8,7 @@ or no band ("blank") is there. It is trained with the connectionist temporal
 classification loss, so no band needs marking by hand: the value in a photo's name is
 enough. Development only; fixed seed.
 
-  fit_sequence.py TRAIN_STRIPS VALID_STRIPS OUT_ONNX [--epochs N] [--drawn N]
+  fit_sequence.py TRAIN_STRIPS VALID_STRIPS OUT_ONNX [--epochs N] [--drawn N] [--seed N]
 
 Each folder holds the strips photo_bench --strips wrote and a labels.tsv (file, ohms,
 tolerance %, band count) naming the photos they came from (the CC BY 4.0 detection set
@@ -175,12 +175,13 @@ def main():
     ap.add_argument('out')
     ap.add_argument('--epochs', type=int, default=150)
     ap.add_argument('--drawn', type=int, default=0, help='drawn strips to mix in')
+    ap.add_argument('--seed', type=int, default=SEED)
     args = ap.parse_args()
-    random.seed(SEED)
-    np.random.seed(SEED)
-    torch.manual_seed(SEED)
+    random.seed(args.seed)
+    np.random.seed(args.seed)
+    torch.manual_seed(args.seed)
     torch.set_num_threads(2)
-    rng = np.random.default_rng(SEED)
+    rng = np.random.default_rng(args.seed)
     xt, tt = load(args.train)
     xv, tv = load(args.valid)
     drawn, drawn_sets = drawn_strips(args.drawn, rng)

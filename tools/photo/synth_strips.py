@@ -7,7 +7,10 @@ strip shows any value, band layout and body, lit as the reader's strips are (the
 near lightness 40), with what the close-ups show and the phone photos seldom do: wide
 crisp bands, a lamp's reflection along the body, glinting gold, bands curved round the
 body. Band colours start from the means the colour model learned from the CC BY 4.0
-detection photos (photo/ColourTable.h); everything else is drawn here. Development only.
+detection photos (photo/ColourTable.h); everything else is drawn here. Each strip has a
+camera of its own: a lightness, a contrast, a turn of hue and a strength of colour shared
+by all its bands, so that, as in a photo, bands of one colour look alike and keep their
+order against the others however the camera renders them. Development only.
 
   synth_strips.py OUT_FOLDER [--count N]   writes N strips and a sequences.tsv to look at
 """
@@ -126,13 +129,18 @@ def draw(rng, bands):
     centres, width = positions(rng, count, count >= 4, cap)
     slant, curve = rng.uniform(-0.012, 0.012), rng.uniform(-0.012, 0.012)
     spill = rng.uniform(0, 0.25)  # the body's colour blurred or reflected into the bands
-    chroma = rng.uniform(0.8, 1.6)
+    # This strip's camera, alike for every band; each band then strays only a little.
+    chroma, lift = np.exp(rng.uniform(np.log(0.8), np.log(2.4))), rng.normal(0, 4)
+    contrast = rng.uniform(0.5, 1.1)  # lightness apart from the darkest paint
+    turn = np.radians(rng.normal(0, 10))
+    cos, sin = np.cos(turn), np.sin(turn)
     metal = np.zeros((h, w), bool)
     for c, band in zip(centres, bands):
         base = BAND_LAB[band]
-        L = base[0] + 0.5 * (body[0] - 43) + rng.normal(0, 5)
-        a = chroma * base[1] + tint[1] + spill * paint[1] + rng.normal(0, 4)
-        b = chroma * base[2] + tint[2] + spill * paint[2] + rng.normal(0, 4)
+        L = 15 + contrast * (base[0] - 15) + 0.5 * (body[0] - 43) + lift + rng.normal(0, 2)
+        a0, b0 = cos * base[1] - sin * base[2], sin * base[1] + cos * base[2]
+        a = chroma * a0 + tint[1] + spill * paint[1] + rng.normal(0, 1.5)
+        b = chroma * b0 + tint[2] + spill * paint[2] + rng.normal(0, 1.5)
         offset = slant * v + curve * v ** 2
         bw = width * rng.uniform(0.85, 1.15)
         on = np.abs(x[None, :] - c - offset) < bw / 2
