@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 1.9716;
-inline constexpr double Shift = 1.3699;
+inline constexpr double Slope = 1.7162;
+inline constexpr double Shift = 1.3904;
 
 } // namespace photo::calibration

@@ -153,9 +153,15 @@ def draw(rng, bands):
     glint_at, glint_width = rng.uniform(-0.6, 0.3), rng.uniform(0.05, 0.18)
     glint = rng.uniform(0, 45) * np.exp(-((v - glint_at) / glint_width) ** 2)
     dashes = cv2.resize(rng.random((1, rng.integers(8, 60))), (w, 1))[0] > rng.uniform(0, 0.6)
-    glint = glint * dashes[None, :] * (1 + metal * rng.uniform(0.5, 1.5))
+    # The shoulders, curved both ways, catch the lamp in a spot whatever band is on them.
+    shoulder = cap + rng.uniform(0.02, 0.10)
+    spot = rng.uniform(0, 2.5) * np.exp(-((d - shoulder) / rng.uniform(0.02, 0.05)) ** 2)
+    glint = glint * np.maximum(dashes[None, :], spot[None, :] > 0.3) * (1 + spot[None, :])
+    glint = glint * (1 + metal * rng.uniform(0, 1))
     colour[..., 0] = np.minimum(colour[..., 0] + glint, 98)
-    colour[..., 1:] *= (1 - np.clip(glint / 60, 0, 1))[..., None]
+    # Paint reflects the lamp white; metal reflects it in its own colour.
+    fade = np.clip(glint / 60, 0, 1) * np.where(metal, -rng.uniform(0, 0.5), 1)
+    colour[..., 1:] *= (1 - fade)[..., None]
     lab[inside] = colour[inside]
 
     rgb = cv2.cvtColor(lab, cv2.COLOR_Lab2RGB)
