@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 1.7162;
-inline constexpr double Shift = 1.3904;
+inline constexpr double Slope = 1.8256;
+inline constexpr double Shift = 1.3433;
 
 } // namespace photo::calibration

@@ -105,12 +105,18 @@ def draw(rng, bands):
     tint = np.array([0, *rng.normal(0, 4, 2)])  # the light's colour, on body and bands alike
     body = paint + tint
 
-    # Outline: rounded caps, shoulders a little fuller than the waist, a slight tilt.
+    # Outline: caps rounded or drawn to a point at the lead, shoulders a little fuller than
+    # the waist, a slight tilt.
     cap = rng.uniform(0.03, 0.12)
     d = np.minimum(x, 1 - x)
-    radius = np.where(d < cap, np.sqrt(np.clip(1 - (1 - d / cap) ** 2, 0.02, 1)), 1.0)
+    if rng.random() < 0.5:
+        radius = np.where(d < cap, np.sqrt(np.clip(1 - (1 - d / cap) ** 2, 0.02, 1)), 1.0)
+    else:
+        radius = np.clip(d / cap, 0.1, 1) ** rng.uniform(0.5, 1)
     bulge = rng.uniform(0, 0.12)
     radius *= 1 - bulge * np.exp(-((x - 0.5) / 0.25) ** 2)
+    shoulder = cap + rng.uniform(0.02, 0.10)
+    radius *= 1 + rng.uniform(0, 0.15) * np.exp(-((d - shoulder) / 0.05) ** 2)
     radius *= h / 2 * rng.uniform(0.88, 1.05)
     centre = h / 2 + rng.uniform(-0.06, 0.06) * h * (x - 0.5)
     v = (y[:, None] - centre[None, :]) / radius[None, :]  # -1..1 across the body
@@ -154,7 +160,6 @@ def draw(rng, bands):
     glint = rng.uniform(0, 45) * np.exp(-((v - glint_at) / glint_width) ** 2)
     dashes = cv2.resize(rng.random((1, rng.integers(8, 60))), (w, 1))[0] > rng.uniform(0, 0.6)
     # The shoulders, curved both ways, catch the lamp in a spot whatever band is on them.
-    shoulder = cap + rng.uniform(0.02, 0.10)
     spot = rng.uniform(0, 2.5) * np.exp(-((d - shoulder) / rng.uniform(0.02, 0.05)) ** 2)
     glint = glint * np.maximum(dashes[None, :], spot[None, :] > 0.3) * (1 + spot[None, :])
     glint = glint * (1 + metal * rng.uniform(0, 1))
