@@ -3,14 +3,15 @@
 """Draws body strips of resistors that were never photographed, for fit_sequence.py: the
 photos it learns from show thirty values on a few kinds of part, so on their own they
 teach the network those values' colour sequences rather than how to read bands. A drawn
-strip shows any value, band layout and body, lit as the reader's strips are (the body
-near lightness 40), with what the close-ups show and the phone photos seldom do: wide
-crisp bands, a lamp's reflection along the body, glinting gold, bands curved round the
-body. Band colours start from the means the colour model learned from the CC BY 4.0
-detection photos (photo/ColourTable.h); everything else is drawn here. Each strip has a
-camera of its own: a lightness, a contrast, a turn of hue and a strength of colour shared
-by all its bands, so that, as in a photo, bands of one colour look alike and keep their
-order against the others however the camera renders them. Development only.
+strip shows any value, band layout and body, lit as the reader's strips are (the body near
+lightness 40), with what the close-ups show and the phone photos seldom do: wide crisp
+bands, a lamp's reflection along the body and a spot of it on each shoulder, gold glinting
+in its own colour, bands curved round the body, caps drawn to a point. Band colours start
+from the means the colour model learned from the CC BY 4.0 detection photos
+(photo/ColourTable.h); everything else is drawn here. Each strip has a camera of its own:
+a lightness, a contrast, a turn of hue and a strength of colour shared by all its bands,
+so that, as in a photo, bands of one colour look alike and keep their order against the
+others however the camera renders them. Development only.
 
   synth_strips.py OUT_FOLDER [--count N]   writes N strips and a sequences.tsv to look at
 """
