@@ -162,7 +162,7 @@ def draw(rng, bands):
     dashes = cv2.resize(rng.random((1, rng.integers(8, 60))), (w, 1))[0] > rng.uniform(0, 0.6)
     # The shoulders, curved both ways, catch the lamp in a spot whatever band is on them.
     spot = rng.uniform(0, 2.5) * np.exp(-((d - shoulder) / rng.uniform(0.02, 0.05)) ** 2)
-    glint = glint * np.maximum(dashes[None, :], spot[None, :] > 0.3) * (1 + spot[None, :])
+    glint = glint * (dashes | (spot > 0.3))[None, :] * (1 + spot[None, :])
     glint = glint * (1 + metal * rng.uniform(0, 1))
     colour[..., 0] = np.minimum(colour[..., 0] + glint, 98)
     # Paint reflects the lamp white; metal reflects it in its own colour.
