@@ -8,7 +8,8 @@ or no band ("blank") is there. It is trained with the connectionist temporal
 classification loss, so no band needs marking by hand: the value in a photo's name is
 enough. Development only; fixed seed.
 
-  fit_sequence.py TRAIN_STRIPS VALID_STRIPS OUT_ONNX [--epochs N] [--drawn N] [--seed N]
+  fit_sequence.py TRAIN_STRIPS VALID_STRIPS OUT_ONNX [--epochs N] [--drawn N] [--wide]
+                  [--seed N]
 
 Each folder holds the strips photo_bench --strips wrote and a labels.tsv (file, ohms,
 tolerance %, band count) naming the photos they came from (the CC BY 4.0 detection set
@@ -19,7 +20,9 @@ The loss is minus the log of these band sets' summed probability, so the
 network learns which one the photo shows. With --drawn N (sequence_drawn.onnx) a third
 of each batch is taken from N strips drawn by synth_strips.py (any value, layout and
 body), so that the network learns to read bands rather than the photos' thirty values;
-the reader mixes the two networks' readings.
+the reader mixes the two networks' readings. With --wide (sequence_drawn.onnx) each column
+sees some 33 columns either side, about half the body, so that a band is read against the
+other bands and the body as this strip's camera rendered them, not by its colour alone.
 """
 import argparse
 import math
@@ -55,24 +58,36 @@ def band_sets(ohms):
 
 
 class Net(nn.Module):
-    def __init__(self):
+    """Narrow: each column sees some 9 columns either side. Wide: layers that each look
+    twice as far again, each adding to what the column knew, so that it sees some 33."""
+
+    def __init__(self, wide=False):
         super().__init__()
 
         def block(i, o, k, p, d=(1, 1)):
             return [nn.Conv2d(i, o, k, padding=p, dilation=d, bias=False), nn.BatchNorm2d(o),
                     nn.ReLU()]
 
-        self.body = nn.Sequential(
-            *block(3, 32, 3, 1), nn.MaxPool2d((2, 1)),
-            *block(32, 64, 3, 1), nn.MaxPool2d((2, 1)),
-            *block(64, 64, 3, 1), nn.MaxPool2d((4, 1)),
-            *block(64, 96, (1, 5), (0, 2)),
-            *block(96, 96, (1, 5), (0, 4), (1, 2)),
-            nn.Dropout(0.2),
-            nn.Conv2d(96, CLASSES, 1))
+        stem = [*block(3, 32, 3, 1), nn.MaxPool2d((2, 1)),
+                *block(32, 64, 3, 1), nn.MaxPool2d((2, 1)),
+                *block(64, 64, 3, 1), nn.MaxPool2d((4, 1)),
+                *block(64, 96, (1, 5), (0, 2))]
+        if wide:
+            self.body = nn.Sequential(*stem)
+            self.context = nn.ModuleList(
+                nn.Sequential(*block(96, 96, (1, 5), (0, 2 * d), (1, d))) for d in (2, 4, 8))
+            self.head = nn.Sequential(nn.Dropout(0.2), nn.Conv2d(96, CLASSES, 1))
+        else:
+            self.body = nn.Sequential(*stem, *block(96, 96, (1, 5), (0, 4), (1, 2)),
+                                      nn.Dropout(0.2), nn.Conv2d(96, CLASSES, 1))
+            self.context = nn.ModuleList()
+            self.head = nn.Identity()
 
     def forward(self, x):  # N x 3 x 16 x 128, values 0..1
-        return self.body(x - 0.5)  # N x CLASSES x 1 x 128
+        x = self.body(x - 0.5)
+        for layer in self.context:
+            x = x + layer(x)
+        return self.head(x)  # N x CLASSES x 1 x 128
 
 
 def load(folder):
@@ -176,6 +191,7 @@ def main():
     ap.add_argument('--epochs', type=int, default=150)
     ap.add_argument('--drawn', type=int, default=0, help='drawn strips to mix in')
     ap.add_argument('--seed', type=int, default=SEED)
+    ap.add_argument('--wide', action='store_true', help='each column sees half the strip')
     args = ap.parse_args()
     random.seed(args.seed)
     np.random.seed(args.seed)
@@ -186,7 +202,7 @@ def main():
     xv, tv = load(args.valid)
     drawn, drawn_sets = drawn_strips(args.drawn, rng)
     print(f'{len(tt)} training strips, {len(drawn_sets)} drawn, {len(tv)} validation strips')
-    net = Net()
+    net = Net(args.wide)
     opt = torch.optim.AdamW(net.parameters(), lr=3e-3, weight_decay=1e-3)
     steps = args.epochs * math.ceil(len(tt) / 32)
     sched = torch.optim.lr_scheduler.OneCycleLR(opt, max_lr=3e-3, total_steps=steps)

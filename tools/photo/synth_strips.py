@@ -6,9 +6,10 @@ teach the network those values' colour sequences rather than how to read bands. 
 strip shows any value, band layout and body, lit as the reader's strips are (the body near
 lightness 40), with what the close-ups show and the phone photos seldom do: wide crisp
 bands, a lamp's reflection along the body and a spot of it on each shoulder, gold glinting
-in its own colour, bands curved round the body, caps drawn to a point. Band colours start
-from the means the colour model learned from the CC BY 4.0 detection photos
-(photo/ColourTable.h); everything else is drawn here. Each strip has a camera of its own:
+in its own colour, silver mirroring the body, grey paint warm or cool, bands curved round
+the body, caps drawn to a point. Band colours start from the means the colour model
+learned from the CC BY 4.0 detection photos (photo/ColourTable.h); everything else is
+drawn here. Each strip has a camera of its own:
 a lightness, a contrast, a turn of hue and a strength of colour shared by all its bands,
 so that, as in a photo, bands of one colour look alike and keep their order against the
 others however the camera renders them. Development only.
@@ -27,11 +28,11 @@ SILVER, GOLD, BLACK, BROWN, RED, ORANGE, YELLOW, GREEN, BLUE, VIOLET, GREY, WHIT
 
 # Band colours (L, a, b) on a body of lightness 43: the colour model's means (its a, b
 # are measured from half the body's, so half the usual beige body's are added back),
-# silver and white set by hand.
+# silver and white set by hand, grey's hue too (grey paint is seldom warm).
 BAND_LAB = {
     SILVER: (62, 0, 2), GOLD: (35, 3, 13), BLACK: (18, 2, 3), BROWN: (24, 6, 8),
     RED: (29, 23, 14), ORANGE: (35, 23, 24), YELLOW: (46, -4, 34), GREEN: (28, -9, 8),
-    BLUE: (31, -3, -9), VIOLET: (29, 8, -7), GREY: (38, 0, 4), WHITE: (75, 0, 4),
+    BLUE: (31, -3, -9), VIOLET: (29, 8, -7), GREY: (38, -1, -2), WHITE: (75, 0, 4),
 }
 
 # Body kinds: weight, L range, a range, b range.
@@ -146,8 +147,13 @@ def draw(rng, bands):
         base = BAND_LAB[band]
         L = 15 + contrast * (base[0] - 15) + 0.5 * (body[0] - 43) + lift + rng.normal(0, 2)
         a0, b0 = cos * base[1] - sin * base[2], sin * base[1] + cos * base[2]
-        a = chroma * a0 + tint[1] + spill * paint[1] + rng.normal(0, 1.5)
-        b = chroma * b0 + tint[2] + spill * paint[2] + rng.normal(0, 1.5)
+        if band == GREY:  # a grey paint may be warm or, more often, cool
+            L, b0 = L + rng.normal(0, 4), b0 + rng.normal(0, 2.5)
+        # Silver mirrors what is round it, the body's paint most.
+        mirror = rng.uniform(0, 0.6) if band == SILVER else 0
+        L += mirror * (body[0] - L)
+        a = chroma * a0 + tint[1] + max(spill, mirror) * paint[1] + rng.normal(0, 1.5)
+        b = chroma * b0 + tint[2] + max(spill, mirror) * paint[2] + rng.normal(0, 1.5)
         offset = slant * v + curve * v ** 2
         bw = width * rng.uniform(0.85, 1.15)
         on = np.abs(x[None, :] - c - offset) < bw / 2
