@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 1.8256;
-inline constexpr double Shift = 1.3433;
+inline constexpr double Slope = 2.4475;
+inline constexpr double Shift = 1.6081;
 
 } // namespace photo::calibration

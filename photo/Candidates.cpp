@@ -6,6 +6,7 @@
 #include "Calibration.h"
 #include "ColourTable.h"
 #include "ESeries.h"
+#include "Lab.h"
 #include "Sequence.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace photo::detail {
 
@@ -369,12 +371,12 @@ std::vector<Reading> sequenceReadings(const ColumnScores& scores)
 
 } // namespace
 
-Ranked rank(const std::vector<ColumnScores>& perNetwork)
+Ranked rank(const std::vector<NetworkScores>& perNetwork)
 {
-    // The networks' readings mixed in equal shares: each network's weights are made to
-    // sum to one before they are pooled.
+    // The networks' readings mixed in their shares: each network's weights are made to
+    // sum to its share before they are pooled.
     std::vector<Reading> pooled;
-    for (const ColumnScores& scores : perNetwork) {
+    for (const auto& [scores, share] : perNetwork) {
         std::vector<Reading> readings = sequenceReadings(scores);
         double top = -std::numeric_limits<double>::infinity();
         for (const Reading& r : readings)
@@ -383,7 +385,7 @@ Ranked rank(const std::vector<ColumnScores>& perNetwork)
         for (const Reading& r : readings)
             sum += std::exp(r.score / SequenceTemperature - top);
         for (Reading& r : readings) {
-            r.score -= SequenceTemperature * (top + std::log(sum));
+            r.score -= SequenceTemperature * (top + std::log(sum) - std::log(share));
             pooled.push_back(std::move(r));
         }
     }
@@ -407,9 +409,32 @@ Ranked calibrated(Ranked ranked)
     return ranked;
 }
 
+namespace {
+
+// Colour (CIELab chroma) that the most colourful few pixels of a strip show at least, in
+// every photo of a resistor; a photo turned grey shows none.
+constexpr float LeastStripChroma = 3.f;
+
+// Whether the strip shows colour at all. The networks learnt bands as cameras render their
+// colours; a grey strip's bands they would read as whatever colours bands of those
+// lightnesses likeliest are, and be sure of it.
+bool showsColour(const cv::Mat& strip)
+{
+    const cv::Mat lab = labOf(strip);
+    std::vector<float> chroma;
+    chroma.reserve(lab.total());
+    for (auto p = lab.begin<cv::Vec3f>(); p != lab.end<cv::Vec3f>(); ++p)
+        chroma.push_back(std::hypot((*p)[1], (*p)[2]));
+    auto high = chroma.begin() + std::ptrdiff_t(chroma.size() * 98 / 100);
+    std::nth_element(chroma.begin(), high, chroma.end());
+    return *high >= LeastStripChroma;
+}
+
+} // namespace
+
 Ranked rank(const Analysis& analysis)
 {
-    if (!analysis.strip.empty()) {
+    if (!analysis.strip.empty() && showsColour(analysis.strip)) {
         Ranked bySequence = calibrated(rank(columnScores(analysis.strip)));
         if (!bySequence.candidates.empty())
             return bySequence;

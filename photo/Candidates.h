@@ -31,8 +31,8 @@ struct Ranked {
 Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& colours);
 
 // The band sets the sequence networks find likeliest along a strip, each network's
-// readings given an equal share, ranked the same way.
-Ranked rank(const std::vector<ColumnScores>& perNetwork);
+// readings given its share, ranked the same way.
+Ranked rank(const std::vector<NetworkScores>& perNetwork);
 
 // The best reading's share made a probability that means what it says (Calibration.h);
 // the others share what is left in proportion to their shares, none above the best.

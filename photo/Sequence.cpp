@@ -34,10 +34,21 @@ double logAdd(double a, double b)
     return m + std::log(std::exp(a - m) + std::exp(b - m));
 }
 
+// The network trained on photos alone reads their few values well and little else; the
+// one that also learnt from drawn strips reads another camera's close-ups far better and
+// the phone photos nearly as well. Mixed a quarter to three quarters they read best on
+// every set of photos measured.
+constexpr double PhotoShare = 0.25, DrawnShare = 0.75;
+
+struct Network {
+    cv::dnn::Net net;
+    double share;
+};
+
 // The networks, read once from the bytes built into the reader; one photo at a time.
 struct Models {
     std::mutex mutex;
-    std::vector<cv::dnn::Net> nets;
+    std::vector<Network> nets;
     bool tried = false;
 };
 
@@ -47,13 +58,19 @@ Models& models()
     return m;
 }
 
-void readModels(std::vector<cv::dnn::Net>& nets)
+void readModels(std::vector<Network>& nets)
 {
-    const std::pair<const unsigned char*, std::size_t> built[] = {
-        {SequenceModel, SequenceModelSize}, {DrawnSequenceModel, DrawnSequenceModelSize}};
-    for (const auto& [bytes, size] : built) {
+    struct Built {
+        const unsigned char* bytes;
+        std::size_t size;
+        double share;
+    };
+    const Built built[] = {{SequenceModel, SequenceModelSize, PhotoShare},
+                           {DrawnSequenceModel, DrawnSequenceModelSize, DrawnShare}};
+    for (const auto& [bytes, size, share] : built) {
         try {
-            nets.push_back(cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(bytes), size));
+            nets.push_back(
+                {cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(bytes), size), share});
         } catch (const cv::Exception&) {
             // A network that cannot be read is left out; without any, the bands found are
             // read by the colour model alone.
@@ -100,7 +117,7 @@ bool maySkip(const std::vector<int>& states, std::size_t s)
 
 } // namespace
 
-std::vector<ColumnScores> columnScores(const cv::Mat& strip)
+std::vector<NetworkScores> columnScores(const cv::Mat& strip)
 {
     if (strip.empty())
         return {};
@@ -111,10 +128,10 @@ std::vector<ColumnScores> columnScores(const cv::Mat& strip)
         readModels(m.nets);
     }
     const cv::Mat blob = cv::dnn::blobFromImage(strip, 1 / 255.0);
-    std::vector<ColumnScores> perNetwork;
-    for (cv::dnn::Net& net : m.nets) {
-        net.setInput(blob);
-        perNetwork.push_back(normalised(net.forward()));
+    std::vector<NetworkScores> perNetwork;
+    for (Network& n : m.nets) {
+        n.net.setInput(blob);
+        perNetwork.push_back({normalised(n.net.forward()), n.share});
     }
     return perNetwork;
 }

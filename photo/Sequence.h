@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the bands as a sequence: two small networks (photo/model/sequence.onnx, trained
-// on photos, and sequence_drawn.onnx, on photos and drawn strips; made by
-// tools/photo/fit_sequence.py) look at the lit body strip and give, for each of its
-// columns, how likely each band colour or no band is there. A band set's probability is
+// on photos, and sequence_drawn.onnx, on photos and drawn strips and seeing half the body
+// at once; made by tools/photo/fit_sequence.py) look at the lit body strip and give, for
+// each of its columns, how likely each band colour or no band is there. A band set's probability is
 // the sum over every way its colours can lie along the columns (connectionist temporal
 // classification), so the bands need no cutting out first; the likeliest sets are found
 // by a beam search.
@@ -19,8 +19,14 @@ namespace photo::detail {
 // Log probabilities, StripColumns rows by 13 columns: no band, then ColorIndex 1..12.
 using ColumnScores = cv::Mat;
 
+// One network's scores for a strip and the share its readings have in the mixture.
+struct NetworkScores {
+    ColumnScores scores;
+    double share = 1;
+};
+
 // Each network's scores for a strip (Analysis::strip); empty if none can run.
-std::vector<ColumnScores> columnScores(const cv::Mat& strip);
+std::vector<NetworkScores> columnScores(const cv::Mat& strip);
 
 struct Sequence {
     std::vector<int> colours; // ColorIndex numbers from Body::from

@@ -13,6 +13,7 @@
 #include <vector>
 
 using photo::detail::ColumnScores;
+using photo::detail::NetworkScores;
 
 namespace {
 
@@ -130,8 +131,9 @@ TEST(SequenceSearch, PlacesEachBandInTheMiddleOfItsColumns)
 TEST(SequenceMixture, TwoAlikeNetworksReadAsOne)
 {
     const ColumnScores scores = columnsShowing(plainStrip(), 0.7);
-    const auto once = photo::detail::rank(std::vector<ColumnScores>{scores});
-    const auto twice = photo::detail::rank(std::vector<ColumnScores>{scores, scores});
+    const auto once = photo::detail::rank(std::vector<NetworkScores>{{scores, 1}});
+    const auto twice =
+        photo::detail::rank(std::vector<NetworkScores>{{scores, 0.25}, {scores, 0.75}});
     ASSERT_EQ(once.candidates.size(), twice.candidates.size());
     for (std::size_t k = 0; k < once.candidates.size(); ++k) {
         EXPECT_EQ(once.candidates[k].colours, twice.candidates[k].colours);
@@ -149,20 +151,28 @@ double shareOf(const photo::detail::Ranked& ranked, const std::vector<int>& set)
     return 0;
 }
 
-TEST(SequenceMixture, GivesEachNetworkAnEqualShare)
+class SequenceMixtureShares : public testing::TestWithParam<double> {};
+
+TEST_P(SequenceMixtureShares, GivesEachNetworkItsShare)
 {
     // One network sees 10 Ом ±5%, the other 220 Ом ±5%: each set's share in the mixture
-    // is the mean of its shares in the two, however many readings each network has.
+    // is the mean of its shares in the two, weighed by the networks' shares, however many
+    // readings each network has.
+    const double shareA = GetParam();
     const std::vector<int> ten{Brown, Black, Black, Gold}, twoTwenty{Red, Red, Brown, Gold};
     const ColumnScores a = columnsShowing(plainStrip(ten), 0.8);
     const ColumnScores b = columnsShowing(plainStrip(twoTwenty), 0.95);
-    const auto byA = photo::detail::rank(std::vector<ColumnScores>{a});
-    const auto byB = photo::detail::rank(std::vector<ColumnScores>{b});
-    const auto mixed = photo::detail::rank(std::vector<ColumnScores>{a, b});
+    const auto byA = photo::detail::rank(std::vector<NetworkScores>{{a, 1}});
+    const auto byB = photo::detail::rank(std::vector<NetworkScores>{{b, 1}});
+    const auto mixed =
+        photo::detail::rank(std::vector<NetworkScores>{{a, shareA}, {b, 1 - shareA}});
     for (const auto& set : {ten, twoTwenty})
-        EXPECT_NEAR(shareOf(mixed, set), (shareOf(byA, set) + shareOf(byB, set)) / 2, 1e-6);
+        EXPECT_NEAR(shareOf(mixed, set),
+                    shareA * shareOf(byA, set) + (1 - shareA) * shareOf(byB, set), 1e-6);
     EXPECT_EQ(byA.candidates.front().colours, ten);
     EXPECT_EQ(byB.candidates.front().colours, twoTwenty);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, SequenceMixtureShares, testing::Values(0.5, 0.25));
 
 } // namespace
