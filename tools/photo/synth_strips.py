@@ -9,10 +9,10 @@ bands, a lamp's reflection along the body and a spot of it on each shoulder, gol
 in its own colour, silver mirroring the body, grey paint warm or cool, bands curved round
 the body, caps drawn to a point. Band colours start from the means the colour model
 learned from the CC BY 4.0 detection photos (photo/ColourTable.h); everything else is
-drawn here. Each strip has a camera of its own:
-a lightness, a contrast, a turn of hue and a strength of colour shared by all its bands,
-so that, as in a photo, bands of one colour look alike and keep their order against the
-others however the camera renders them. Development only.
+drawn here. Each strip has a camera of its own: a lightness, a contrast, a turn of hue and
+a strength of colour shared by all its bands, so that, as in a photo, bands of one colour
+look alike and keep their order against the others however the camera renders them.
+Development only.
 
   synth_strips.py OUT_FOLDER [--count N]   writes N strips and a sequences.tsv to look at
 """
