@@ -18,6 +18,13 @@ constexpr double MinBackgroundShare = 0.25; // of the border, for a colour to be
 constexpr float MiddleDistance = 12.f;      // a middle pixel this near a colour shows it
 constexpr double MaxMiddleShare = 0.15;     // of the middle, for a colour to be background
 constexpr int ClusterRounds = 8;
+// A band as dark as the background (brown on wood) cuts the body's foreground in pieces.
+// A piece at least this share of the body's thickness, its middle this many half-widths
+// off the axis at most and this many past the body's end, is a part of it.
+constexpr float JoinedThickness = 0.5f;
+constexpr float JoinedAcross = 0.8f;
+constexpr float JoinedBeyond = 5.f;
+constexpr int JoinRounds = 4;
 
 float median(std::vector<float>& v)
 {
@@ -127,6 +134,66 @@ BodyBox boxAlong(const std::vector<cv::Point>& points, cv::Point2f axis)
     if (box.width < 3 || box.length < box.width * 0.8f)
         return {};
     return box;
+}
+
+// The smallest rotated rectangle around some points, as its middle, its long side's
+// direction (unit length) and its half sides.
+struct Extent {
+    cv::Point2f centre;
+    cv::Point2f axis;
+    float halfLength = 0;
+    float halfWidth = 0;
+};
+
+Extent extentOf(const std::vector<cv::Point>& points)
+{
+    const cv::RotatedRect rect = cv::minAreaRect(points);
+    cv::Point2f corner[4];
+    rect.points(corner);
+    cv::Point2f axis = corner[1] - corner[0];
+    const cv::Point2f side = corner[2] - corner[1];
+    float length = std::hypot(axis.x, axis.y), width = std::hypot(side.x, side.y);
+    if (length < width) {
+        axis = side;
+        std::swap(length, width);
+    }
+    return {rect.center, length > 0 ? axis / length : cv::Point2f(1, 0), length / 2, width / 2};
+}
+
+// The body's piece (label best) with the pieces that lie on its axis near its ends and are
+// nearly as thick: each round measures the axis again, so that a body cut by several
+// bands is joined up from its thickest piece outwards.
+cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::Mat& inside,
+                     const std::vector<float>& radius, int best)
+{
+    const float r = radius[std::size_t(best)];
+    cv::Mat body = labels == best;
+    std::vector<bool> joined(radius.size(), false);
+    joined[0] = joined[std::size_t(best)] = true;
+    for (int round = 0; round < JoinRounds; ++round) {
+        std::vector<cv::Point> points;
+        cv::findNonZero(body & (inside >= 0.4f * r), points);
+        if (points.size() < 20)
+            break;
+        const Extent e = extentOf(points);
+        const cv::Point2f across(-e.axis.y, e.axis.x);
+        bool more = false;
+        for (std::size_t i = 1; i < radius.size(); ++i) {
+            if (joined[i] || radius[i] < JoinedThickness * r)
+                continue;
+            const cv::Point2f d = cv::Point2f(float(centroids.at<double>(int(i), 0)),
+                                              float(centroids.at<double>(int(i), 1))) -
+                                  e.centre;
+            if (std::abs(d.dot(across)) <= JoinedAcross * e.halfWidth &&
+                std::abs(d.dot(e.axis)) <= e.halfLength + JoinedBeyond * e.halfWidth) {
+                body |= labels == int(i);
+                joined[i] = more = true;
+            }
+        }
+        if (!more)
+            break;
+    }
+    return body;
 }
 
 // The pixels of a thin frame along the photo's border.
@@ -300,24 +367,18 @@ BodyBox findBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
 
     // The thick part: pixels at least 40 % of the radius inside, grown back by as much.
     const float r = radius[std::size_t(best)];
-    cv::Mat core = (labels == best) & (inside >= 0.4f * r);
+    const cv::Mat body = joinedPieces(labels, centroids, inside, radius, best);
+    cv::Mat core = body & (inside >= 0.4f * r);
     const int grow = std::max(1, int(std::lround(0.4 * r)));
-    core = within(core, float(grow)) & (labels == best);
+    core = within(core, float(grow)) & body;
     std::vector<cv::Point> points;
     cv::findNonZero(core, points);
     if (points.size() < 20)
         return {};
-    const cv::RotatedRect rect = cv::minAreaRect(points);
-    const float longSide = std::max(rect.size.width, rect.size.height);
-    const float shortSide = std::min(rect.size.width, rect.size.height);
+    const Extent extent = extentOf(points);
+    const float longSide = 2 * extent.halfLength, shortSide = 2 * extent.halfWidth;
     if (shortSide < 3 || longSide > 12 * shortSide)
         return {};
-    cv::Point2f corner[4];
-    rect.points(corner);
-    cv::Point2f axis = corner[1] - corner[0];
-    if (std::hypot(axis.x, axis.y) <
-        std::hypot((corner[2] - corner[1]).x, (corner[2] - corner[1]).y))
-        axis = corner[2] - corner[1];
     // A body that is not clearly long is either cut off by the photo's edge or seen from
     // close by: the bands then tell the axis better than the outline. Where they tell
     // none, or one the body is not long along, the outline's own axis stands.
@@ -332,7 +393,7 @@ BodyBox findBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
                 return box;
         }
     }
-    return boxAlong(points, axis);
+    return boxAlong(points, extent.axis);
 }
 
 } // namespace photo::detail

@@ -2,9 +2,10 @@
 // Finding the resistor's body in a downscaled photo: what differs from the photo's
 // border (the background: its typical colour, or each colour it shows a good share of)
 // is the foreground; the leads are thinner than the body, so the thick part of the
-// largest foreground piece is the body, and its smallest enclosing rotated rectangle
-// gives the outline and the axis; where the body is not clearly long (cut off by the
-// photo's edge, or seen close up) the bands give the axis.
+// largest foreground piece is the body, with the pieces on its axis that bands of the
+// background's own colour cut off (brown bands on wood), and its smallest enclosing
+// rotated rectangle gives the outline and the axis; where the body is not clearly long
+// (cut off by the photo's edge, or seen close up) the bands give the axis.
 #pragma once
 
 #include "Analysis.h"

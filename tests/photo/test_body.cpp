@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The background's colours as the body finder takes them from the photo's border: each
 // colour that holds a good share of the border, unless the middle of the photo, where the
-// resistor is, shows it too (a body that runs out of the photo at both ends).
+// resistor is, shows it too (a body that runs out of the photo at both ends). And the
+// body's outline where bands of the background's own colour cut it in pieces.
 #include "Body.h"
 #include "Lab.h"
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -65,5 +67,64 @@ INSTANTIATE_TEST_SUITE_P(
                                [](cv::Mat& m) { m(cv::Rect(0, 10, 200, 130)).setTo(Body); }, 1,
                                Body}),
     [](const testing::TestParamInfo<BorderCase>& info) { return std::string(info.param.name); });
+
+const cv::Scalar Wood(120, 70, 35);
+
+struct OutlineCase {
+    const char* name;
+    double degrees;
+    std::vector<float> cuts; // band centres along the body, 0..1, in the wood's colour
+    bool partBeside;         // a smaller part, nearly as thick, beside the body
+};
+
+void PrintTo(const OutlineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A body 300 by 60 pixels in the middle of a 640 by 480 photo of wood.
+void drawBody(cv::Mat& m, const OutlineCase& c)
+{
+    const double rad = c.degrees * CV_PI / 180;
+    const cv::Point2f centre(320, 240), u(float(std::cos(rad)), float(std::sin(rad))), v(-u.y, u.x);
+    const auto quad = [&](float from, float to, float halfWidth, const cv::Scalar& colour) {
+        const std::vector<cv::Point> corners{
+            centre + u * from - v * halfWidth, centre + u * to - v * halfWidth,
+            centre + u * to + v * halfWidth, centre + u * from + v * halfWidth};
+        cv::fillConvexPoly(m, corners, colour, cv::LINE_AA);
+    };
+    quad(-150, 150, 30, Body);
+    for (float cut : c.cuts)
+        quad(-150 + 300 * cut - 10, -150 + 300 * cut + 10, 31, Wood);
+    if (c.partBeside)
+        cv::rectangle(m,
+                      cv::Rect(cv::Point(centre + v * 110) - cv::Point(25, 25), cv::Size(50, 50)),
+                      Body, cv::FILLED);
+}
+
+class BodyOutline : public testing::TestWithParam<OutlineCase> {};
+
+TEST_P(BodyOutline, SpansTheWholeBody)
+{
+    cv::Mat rgb(480, 640, CV_8UC3, Wood);
+    drawBody(rgb, GetParam());
+    const cv::Mat lab = photo::detail::labOf(rgb);
+    const photo::detail::BodyBox box =
+        photo::detail::findBody(lab, photo::detail::borderColours(lab));
+    const double rad = GetParam().degrees * CV_PI / 180;
+    EXPECT_NEAR(box.length, 300, 15);
+    EXPECT_NEAR(box.width, 60, 8);
+    EXPECT_NEAR(std::abs(box.axis.x * std::cos(rad) + box.axis.y * std::sin(rad)), 1, 0.01);
+    EXPECT_NEAR(box.centre.x, 320, 8);
+    EXPECT_NEAR(box.centre.y, 240, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, BodyOutline,
+    testing::Values(OutlineCase{"plainBody", 0, {}, false},
+                    OutlineCase{"cutByThreeBands", 0, {0.3f, 0.5f, 0.7f}, false},
+                    OutlineCase{"cutByFourBandsAslant", 35, {0.15f, 0.35f, 0.55f, 0.85f}, false},
+                    OutlineCase{"cutWithAPartBeside", 20, {0.3f, 0.5f, 0.7f}, true}),
+    [](const testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
 
 } // namespace
