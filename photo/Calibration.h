@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.4475;
-inline constexpr double Shift = 1.6081;
+inline constexpr double Slope = 2.8489;
+inline constexpr double Shift = 2.6513;
 
 } // namespace photo::calibration

@@ -13,6 +13,8 @@ extern const unsigned char SequenceModel[];
 extern const std::size_t SequenceModelSize;
 extern const unsigned char DrawnSequenceModel[];
 extern const std::size_t DrawnSequenceModelSize;
+extern const unsigned char LongDrawnSequenceModel[];
+extern const std::size_t LongDrawnSequenceModelSize;
 
 namespace photo::detail {
 
@@ -35,10 +37,11 @@ double logAdd(double a, double b)
 }
 
 // The network trained on photos alone reads their few values well and little else; the
-// one that also learnt from drawn strips reads another camera's close-ups far better and
-// the phone photos nearly as well. Mixed a quarter to three quarters they read best on
-// every set of photos measured.
-constexpr double PhotoShare = 0.25, DrawnShare = 0.75;
+// two that also learnt from drawn strips read another camera's close-ups far better and
+// the phone photos nearly as well. They differ only in how long they were trained, and
+// mixed they err less than either alone. The photo network's quarter and the drawn ones'
+// three eighths each read best on every set of photos measured.
+constexpr double PhotoShare = 0.25, DrawnShare = 0.375;
 
 struct Network {
     cv::dnn::Net net;
@@ -66,7 +69,8 @@ void readModels(std::vector<Network>& nets)
         double share;
     };
     const Built built[] = {{SequenceModel, SequenceModelSize, PhotoShare},
-                           {DrawnSequenceModel, DrawnSequenceModelSize, DrawnShare}};
+                           {DrawnSequenceModel, DrawnSequenceModelSize, DrawnShare},
+                           {LongDrawnSequenceModel, LongDrawnSequenceModelSize, DrawnShare}};
     for (const auto& [bytes, size, share] : built) {
         try {
             nets.push_back(

@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Trains one of the photo reader's sequence models (photo/model/sequence.onnx and
-sequence_drawn.onnx): a small
-convolutional network that reads the lit body strip (128 x 16 RGB, from one end to the
-other) and gives, for each of its 128 columns, how likely each of the twelve band colours
-or no band ("blank") is there. It is trained with the connectionist temporal
-classification loss, so no band needs marking by hand: the value in a photo's name is
-enough. Development only; fixed seed.
+"""Trains one of the photo reader's sequence models (photo/model/sequence.onnx,
+sequence_drawn.onnx and sequence_drawn_long.onnx): a small convolutional network that
+reads the lit body strip (128 x 16 RGB, from one end to the other) and gives, for each
+of its 128 columns, how likely each of the twelve band colours or no band ("blank") is
+there. It is trained with the connectionist temporal classification loss, so no band
+needs marking by hand: the value in a photo's name is enough. Development only; fixed
+seed.
 
   fit_sequence.py TRAIN_STRIPS VALID_STRIPS OUT_ONNX [--epochs N] [--drawn N] [--wide]
                   [--seed N]
@@ -16,13 +16,14 @@ tolerance %, band count) naming the photos they came from (the CC BY 4.0 detecti
 of HiRes491/HiRes cut into crops by make_crops.py). The value alone does not say how the
 part shows it: two digits and a multiplier with a gold, a silver or no tolerance band,
 or three digits and a multiplier with a brown, red or gold one, read from either end.
-The loss is minus the log of these band sets' summed probability, so the
-network learns which one the photo shows. With --drawn N (sequence_drawn.onnx) a third
-of each batch is taken from N strips drawn by synth_strips.py (any value, layout and
-body), so that the network learns to read bands rather than the photos' thirty values;
-the reader mixes the two networks' readings. With --wide (sequence_drawn.onnx) each column
-sees some 33 columns either side, about half the body, so that a band is read against the
-other bands and the body as this strip's camera rendered them, not by its colour alone.
+The loss is minus the log of these band sets' summed probability, so the network learns
+which one the photo shows. With --drawn N (the two drawn models, 120 and 180 epochs) a
+third of each batch is taken from N strips drawn by synth_strips.py (any value, layout
+and body), so that the network learns to read bands rather than the photos' thirty
+values; the reader mixes the networks' readings. With --wide (the drawn models) each
+column sees some 33 columns either side, about half the body, so that a band is read
+against the other bands and the body as this strip's camera rendered them, not by its
+colour alone.
 """
 import argparse
 import math
