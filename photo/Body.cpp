@@ -161,8 +161,8 @@ Extent extentOf(const std::vector<cv::Point>& points)
 }
 
 // The body's piece (label best) with the pieces that lie on its axis near its ends and are
-// nearly as thick: each round measures the axis again, so that a body cut by several
-// bands is joined up from its thickest piece outwards.
+// at least half as thick: each round measures the axis again, so that a body cut by
+// several bands is joined up from its thickest piece outwards.
 cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::Mat& inside,
                      const std::vector<float>& radius, int best)
 {
