@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.8489;
-inline constexpr double Shift = 2.6513;
+inline constexpr double Slope = 2.5647;
+inline constexpr double Shift = 2.6498;
 
 } // namespace photo::calibration

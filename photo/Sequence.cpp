@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sequence.h"
 
+#include "Lab.h"
+
 #include <opencv2/dnn.hpp>
 
 #include <algorithm>
@@ -42,6 +44,13 @@ double logAdd(double a, double b)
 // mixed they err less than either alone. The photo network's quarter and the drawn ones'
 // three eighths each read best on every set of photos measured.
 constexpr double PhotoShare = 0.25, DrawnShare = 0.375;
+
+// Each network reads the strip twice: as lit and a little lighter. On darker photos than
+// the training photos (bands that came out a shade too dark even with the strip lit) the
+// lighter reading finds the multiplier band its own colour rather than the next darker
+// one, and mixed half and half the two readings err less than either alone.
+constexpr float Lighter = 1.3f;
+constexpr double ReadingShare = 0.5;
 
 struct Network {
     cv::dnn::Net net;
@@ -131,11 +140,13 @@ std::vector<NetworkScores> columnScores(const cv::Mat& strip)
         m.tried = true;
         readModels(m.nets);
     }
-    const cv::Mat blob = cv::dnn::blobFromImage(strip, 1 / 255.0);
     std::vector<NetworkScores> perNetwork;
-    for (Network& n : m.nets) {
-        n.net.setInput(blob);
-        perNetwork.push_back({normalised(n.net.forward()), n.share});
+    for (const cv::Mat& seen : {strip, relit(strip, Lighter)}) {
+        const cv::Mat blob = cv::dnn::blobFromImage(seen, 1 / 255.0);
+        for (Network& n : m.nets) {
+            n.net.setInput(blob);
+            perNetwork.push_back({normalised(n.net.forward()), n.share * ReadingShare});
+        }
     }
     return perNetwork;
 }
