@@ -3,9 +3,9 @@
 // on photos, and sequence_drawn.onnx and sequence_drawn_long.onnx, on photos and drawn
 // strips and seeing half the body at once; made by tools/photo/fit_sequence.py) look at the
 // lit body strip, as it is and a little lighter, and give, for each of its columns, how
-// likely each band colour or no band is there. A band set's probability is the sum over every way
-// its colours can lie along the columns (connectionist temporal classification), so the bands need
-// no cutting out first; the likeliest sets are found by a beam search.
+// likely each band colour or no band is there. A band set's probability is the sum over
+// every way its colours can lie along the columns (connectionist temporal classification),
+// so the bands need no cutting out first; the likeliest sets are found by a beam search.
 #pragma once
 
 #include "Analysis.h"
