@@ -112,12 +112,15 @@ std::vector<Analysis> analyses(const Image& image)
         cv::resize(rgb, working, {}, scale, scale, cv::INTER_AREA);
     const cv::Mat lab = labOf(working);
     // The body as it stands out from the border's typical colour, and, where the border
-    // shows more than one colour (a cloth half covered by foil), from all of them.
+    // shows more than one colour (a cloth half covered by foil), from all of them; and as
+    // pieces side by side across it, where only its bands stand out or dark bands cut it
+    // into slices.
     const std::vector<Lab> colours = borderColours(lab);
     const Lab background = colours.front();
     std::vector<BodyBox> boxes{findBody(lab, {background})};
     if (colours.size() > 1)
         boxes.push_back(findBody(lab, colours));
+    boxes.push_back(stackedBody(lab, {background}));
     std::vector<Analysis> out;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (boxes[i].length <= 0 || (i > 0 && boxes[0].length > 0 && alike(boxes[0], boxes[i])))

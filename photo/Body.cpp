@@ -25,6 +25,19 @@ constexpr float JoinedThickness = 0.5f;
 constexpr float JoinedAcross = 0.8f;
 constexpr float JoinedBeyond = 5.f;
 constexpr int JoinRounds = 4;
+// A body of the background's own colour shows only its bands, and one cut by dark bands
+// may fall into slices shorter than it is thick: either way its pieces lie side by side,
+// each longer across the body than along it. Beside the largest such piece, a piece at
+// least this share of its area, this many of its half-lengths away at most and this many
+// off its middle line, lying its way and this share of its length, is another; the body
+// reaches this many widths past the outer ones for its caps.
+constexpr float SliceAspect = 1.2f;
+constexpr float SliceArea = 0.3f;
+constexpr float SlicesReach = 3.f;
+constexpr float SliceOffset = 0.4f;
+constexpr float SliceLength = 0.6f;
+constexpr float SliceAngle = 0.3f; // the sine of the angle between two that lie alike
+constexpr float CapsLength = 1.f;
 
 float median(std::vector<float>& v)
 {
@@ -394,6 +407,52 @@ BodyBox findBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
         }
     }
     return boxAlong(points, extent.axis);
+}
+
+BodyBox stackedBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
+{
+    const cv::Mat mask = foreground(distanceFrom(lab, backgrounds));
+    cv::Mat labels, stats, centroids;
+    const int n = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
+    if (n < 4)
+        return {};
+    const auto area = [&stats](int i) { return stats.at<int>(i, cv::CC_STAT_AREA); };
+    int largest = 1;
+    for (int i = 2; i < n; ++i) {
+        if (area(i) > area(largest))
+            largest = i;
+    }
+    std::vector<cv::Point> points;
+    cv::findNonZero(labels == largest, points);
+    const Extent slice = extentOf(points);
+    if (points.size() < 20 || slice.halfLength < SliceAspect * slice.halfWidth)
+        return {};
+    const cv::Point2f along(-slice.axis.y, slice.axis.x);
+    int others = 0;
+    for (int i = 1; i < n; ++i) {
+        if (i == largest || area(i) < SliceArea * area(largest))
+            continue;
+        const cv::Point2f d =
+            cv::Point2f(float(centroids.at<double>(i, 0)), float(centroids.at<double>(i, 1))) -
+            slice.centre;
+        if (std::abs(d.dot(along)) > SlicesReach * slice.halfLength ||
+            std::abs(d.dot(slice.axis)) > SliceOffset * slice.halfLength)
+            continue;
+        std::vector<cv::Point> piece;
+        cv::findNonZero(labels == i, piece);
+        const Extent e = extentOf(piece);
+        if (std::abs(e.axis.x * slice.axis.y - e.axis.y * slice.axis.x) > SliceAngle ||
+            e.halfLength < SliceLength * slice.halfLength)
+            continue;
+        points.insert(points.end(), piece.begin(), piece.end());
+        ++others;
+    }
+    if (others < 2)
+        return {};
+    BodyBox box = boxAlong(points, along);
+    if (box.length > 0)
+        box.length += CapsLength * box.width;
+    return box;
 }
 
 } // namespace photo::detail

@@ -5,7 +5,9 @@
 // largest foreground piece is the body, with the pieces on its axis that bands of the
 // background's own colour cut off (brown bands on wood), and its smallest enclosing
 // rotated rectangle gives the outline and the axis; where the body is not clearly long
-// (cut off by the photo's edge, or seen close up) the bands give the axis.
+// (cut off by the photo's edge, or seen close up) the bands give the axis. A body that
+// shows only as pieces side by side across it (its bands, or slices between dark bands)
+// is found apart.
 #pragma once
 
 #include "Analysis.h"
@@ -32,5 +34,10 @@ struct BodyBox {
 
 // The body, or a box of length 0 when no piece of foreground is thick enough to be one.
 BodyBox findBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds);
+
+// The body as the pieces of foreground that lie side by side across it, each longer across
+// the body than along it: the bands of a body the background's own colour, or the slices
+// of one that dark bands cut short. At least three such pieces, or a box of length 0.
+BodyBox stackedBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds);
 
 } // namespace photo::detail

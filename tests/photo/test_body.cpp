@@ -2,7 +2,8 @@
 // The background's colours as the body finder takes them from the photo's border: each
 // colour that holds a good share of the border, unless the middle of the photo, where the
 // resistor is, shows it too (a body that runs out of the photo at both ends). And the
-// body's outline where bands of the background's own colour cut it in pieces.
+// body's outline where bands of the background's own colour cut it in pieces, and where
+// the body has the background's colour and only its bands stand out.
 #include "Body.h"
 #include "Lab.h"
 
@@ -126,5 +127,39 @@ INSTANTIATE_TEST_SUITE_P(
                     OutlineCase{"cutByFourBandsAslant", 35, {0.15f, 0.35f, 0.55f, 0.85f}, false},
                     OutlineCase{"cutWithAPartBeside", 20, {0.3f, 0.5f, 0.7f}, true}),
     [](const testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
+
+// A body of the wood's own colour, 300 by 60 pixels at 20 degrees, shows only its three
+// bands (at 0.25, 0.45 and 0.65 of its length): the outline spans them and its caps.
+TEST(StackedBody, SpansTheBandsOfABodyTheBackgroundsColour)
+{
+    cv::Mat rgb(480, 640, CV_8UC3, Wood);
+    const OutlineCase bands{"bandsOnly", 20, {0.25f, 0.45f, 0.65f}, false};
+    const double rad = bands.degrees * CV_PI / 180;
+    const cv::Point2f centre(320, 240), u(float(std::cos(rad)), float(std::sin(rad))), v(-u.y, u.x);
+    const cv::Scalar colours[] = {{200, 30, 30}, {240, 200, 40}, {40, 160, 60}};
+    for (std::size_t k = 0; k < bands.cuts.size(); ++k) {
+        const float at = -150 + 300 * bands.cuts[k];
+        const std::vector<cv::Point> corners{
+            centre + u * (at - 10) - v * 30, centre + u * (at + 10) - v * 30,
+            centre + u * (at + 10) + v * 30, centre + u * (at - 10) + v * 30};
+        cv::fillConvexPoly(rgb, corners, colours[k], cv::LINE_AA);
+    }
+    const cv::Mat lab = photo::detail::labOf(rgb);
+    const std::vector<photo::detail::Lab> background = photo::detail::borderColours(lab);
+    const photo::detail::BodyBox box = photo::detail::stackedBody(lab, background);
+    EXPECT_NEAR(box.width, 60, 6);
+    EXPECT_NEAR(box.length, 140 + 60, 15); // first band to last, and a width for the caps
+    EXPECT_NEAR(std::abs(box.axis.x * u.x + box.axis.y * u.y), 1, 0.01);
+    const cv::Point2f middle = centre + u * (-150 + 300 * 0.45f);
+    EXPECT_NEAR(box.centre.x, middle.x, 6);
+    EXPECT_NEAR(box.centre.y, middle.y, 6);
+
+    // A body that stands out whole is one piece: nothing stacked.
+    cv::Mat whole(480, 640, CV_8UC3, Wood);
+    drawBody(whole, OutlineCase{"plainBody", 20, {}, false});
+    const cv::Mat wholeLab = photo::detail::labOf(whole);
+    EXPECT_EQ(photo::detail::stackedBody(wholeLab, photo::detail::borderColours(wholeLab)).length,
+              0.f);
+}
 
 } // namespace
