@@ -27,10 +27,11 @@ constexpr float JoinedBeyond = 5.f;
 constexpr int JoinRounds = 4;
 // A body of the background's own colour shows only its bands, and one cut by dark bands
 // may fall into slices shorter than it is thick: either way its pieces lie side by side,
-// each longer across the body than along it. Beside the largest such piece, a piece at
-// least this share of its area, this many of its half-lengths away at most and this many
-// off its middle line, lying its way and this share of its length, is another; the body
-// reaches this many widths past the outer ones for its caps.
+// each longer across the body than along it. Beside such a piece (one of this many
+// largest), a piece at least this share of its area, this many of its half-lengths away at
+// most and this many off its middle line, lying its way and this share of its length, is
+// another; the body reaches this many widths past the outer ones for its caps.
+constexpr int SliceSeeds = 4;
 constexpr float SliceAspect = 1.2f;
 constexpr float SliceArea = 0.3f;
 constexpr float SlicesReach = 3.f;
@@ -409,33 +410,35 @@ BodyBox findBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
     return boxAlong(points, extent.axis);
 }
 
-BodyBox stackedBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
-{
-    const cv::Mat mask = foreground(distanceFrom(lab, backgrounds));
-    cv::Mat labels, stats, centroids;
-    const int n = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
-    if (n < 4)
-        return {};
-    const auto area = [&stats](int i) { return stats.at<int>(i, cv::CC_STAT_AREA); };
-    int largest = 1;
-    for (int i = 2; i < n; ++i) {
-        if (area(i) > area(largest))
-            largest = i;
-    }
+namespace {
+
+struct Stack {
     std::vector<cv::Point> points;
-    cv::findNonZero(labels == largest, points);
-    const Extent slice = extentOf(points);
-    if (points.size() < 20 || slice.halfLength < SliceAspect * slice.halfWidth)
+    cv::Point2f along;
+    int pieces = 0;
+};
+
+// The seed piece and the pieces stacked beside it, across their length; no pieces where
+// the seed does not lie across.
+Stack stackOn(int seed, const cv::Mat& labels, const cv::Mat& stats, const cv::Mat& centroids)
+{
+    const auto area = [&stats](int i) { return stats.at<int>(i, cv::CC_STAT_AREA); };
+    Stack stack;
+    cv::findNonZero(labels == seed, stack.points);
+    if (stack.points.size() < 20)
         return {};
-    const cv::Point2f along(-slice.axis.y, slice.axis.x);
-    int others = 0;
-    for (int i = 1; i < n; ++i) {
-        if (i == largest || area(i) < SliceArea * area(largest))
+    const Extent slice = extentOf(stack.points);
+    if (slice.halfLength < SliceAspect * slice.halfWidth)
+        return {};
+    stack.along = {-slice.axis.y, slice.axis.x};
+    stack.pieces = 1;
+    for (int i = 1; i < stats.rows; ++i) {
+        if (i == seed || area(i) < SliceArea * area(seed))
             continue;
         const cv::Point2f d =
             cv::Point2f(float(centroids.at<double>(i, 0)), float(centroids.at<double>(i, 1))) -
             slice.centre;
-        if (std::abs(d.dot(along)) > SlicesReach * slice.halfLength ||
+        if (std::abs(d.dot(stack.along)) > SlicesReach * slice.halfLength ||
             std::abs(d.dot(slice.axis)) > SliceOffset * slice.halfLength)
             continue;
         std::vector<cv::Point> piece;
@@ -444,12 +447,36 @@ BodyBox stackedBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
         if (std::abs(e.axis.x * slice.axis.y - e.axis.y * slice.axis.x) > SliceAngle ||
             e.halfLength < SliceLength * slice.halfLength)
             continue;
-        points.insert(points.end(), piece.begin(), piece.end());
-        ++others;
+        stack.points.insert(stack.points.end(), piece.begin(), piece.end());
+        ++stack.pieces;
     }
-    if (others < 2)
+    return stack;
+}
+
+} // namespace
+
+BodyBox stackedBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
+{
+    const cv::Mat mask = foreground(distanceFrom(lab, backgrounds));
+    cv::Mat labels, stats, centroids;
+    const int n = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
+    std::vector<int> bySize;
+    for (int i = 1; i < n; ++i)
+        bySize.push_back(i);
+    std::sort(bySize.begin(), bySize.end(), [&stats](int a, int b) {
+        return stats.at<int>(a, cv::CC_STAT_AREA) > stats.at<int>(b, cv::CC_STAT_AREA);
+    });
+    bySize.resize(std::min<std::size_t>(bySize.size(), std::size_t(SliceSeeds)));
+    // The seed with the most pieces beside it, the larger where two have as many.
+    Stack best;
+    for (int seed : bySize) {
+        Stack s = stackOn(seed, labels, stats, centroids);
+        if (s.pieces > best.pieces)
+            best = std::move(s);
+    }
+    if (best.pieces < 2)
         return {};
-    BodyBox box = boxAlong(points, along);
+    BodyBox box = boxAlong(best.points, best.along);
     if (box.length > 0)
         box.length += CapsLength * box.width;
     return box;

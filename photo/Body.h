@@ -37,7 +37,7 @@ BodyBox findBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds);
 
 // The body as the pieces of foreground that lie side by side across it, each longer across
 // the body than along it: the bands of a body the background's own colour, or the slices
-// of one that dark bands cut short. At least three such pieces, or a box of length 0.
+// of one that dark bands cut short. At least two such pieces, or a box of length 0.
 BodyBox stackedBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds);
 
 } // namespace photo::detail

@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
 
 // A body of the wood's own colour, 300 by 60 pixels at 20 degrees, shows only its three
-// bands (at 0.25, 0.45 and 0.65 of its length): the outline spans them and its caps.
+// bands (at 0.25, 0.45 and 0.65 of its length): the outline spans them and its caps, a
+// larger round thing beside it notwithstanding.
 TEST(StackedBody, SpansTheBandsOfABodyTheBackgroundsColour)
 {
     cv::Mat rgb(480, 640, CV_8UC3, Wood);
@@ -144,6 +145,7 @@ TEST(StackedBody, SpansTheBandsOfABodyTheBackgroundsColour)
             centre + u * (at + 10) + v * 30, centre + u * (at - 10) + v * 30};
         cv::fillConvexPoly(rgb, corners, colours[k], cv::LINE_AA);
     }
+    cv::circle(rgb, {90, 90}, 50, cv::Scalar(40, 60, 200), cv::FILLED);
     const cv::Mat lab = photo::detail::labOf(rgb);
     const std::vector<photo::detail::Lab> background = photo::detail::borderColours(lab);
     const photo::detail::BodyBox box = photo::detail::stackedBody(lab, background);
