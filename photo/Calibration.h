@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.5647;
-inline constexpr double Shift = 2.6498;
+inline constexpr double Slope = 2.4706;
+inline constexpr double Shift = 2.7751;
 
 } // namespace photo::calibration
