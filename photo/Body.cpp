@@ -418,13 +418,25 @@ struct Stack {
     int pieces = 0;
 };
 
+// A piece's pixels, looked for in its bounding box only: a textured photo has many pieces.
+std::vector<cv::Point> pixelsOf(const cv::Mat& labels, const cv::Mat& stats, int i)
+{
+    const cv::Rect box(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                       stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+    std::vector<cv::Point> points;
+    cv::findNonZero(labels(box) == i, points);
+    for (cv::Point& p : points)
+        p += box.tl();
+    return points;
+}
+
 // The seed piece and the pieces stacked beside it, across their length; no pieces where
 // the seed does not lie across.
 Stack stackOn(int seed, const cv::Mat& labels, const cv::Mat& stats, const cv::Mat& centroids)
 {
     const auto area = [&stats](int i) { return stats.at<int>(i, cv::CC_STAT_AREA); };
     Stack stack;
-    cv::findNonZero(labels == seed, stack.points);
+    stack.points = pixelsOf(labels, stats, seed);
     if (stack.points.size() < 20)
         return {};
     const Extent slice = extentOf(stack.points);
@@ -441,8 +453,7 @@ Stack stackOn(int seed, const cv::Mat& labels, const cv::Mat& stats, const cv::M
         if (std::abs(d.dot(stack.along)) > SlicesReach * slice.halfLength ||
             std::abs(d.dot(slice.axis)) > SliceOffset * slice.halfLength)
             continue;
-        std::vector<cv::Point> piece;
-        cv::findNonZero(labels == i, piece);
+        const std::vector<cv::Point> piece = pixelsOf(labels, stats, i);
         const Extent e = extentOf(piece);
         if (std::abs(e.axis.x * slice.axis.y - e.axis.y * slice.axis.x) > SliceAngle ||
             e.halfLength < SliceLength * slice.halfLength)
