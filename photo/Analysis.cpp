@@ -117,10 +117,11 @@ std::vector<Analysis> analyses(const Image& image)
     // into slices.
     const std::vector<Lab> colours = borderColours(lab);
     const Lab background = colours.front();
-    std::vector<BodyBox> boxes{findBody(lab, {background})};
+    const Pieces pieces = piecesOf(lab, {background});
+    std::vector<BodyBox> boxes{findBody(lab, pieces)};
     if (colours.size() > 1)
-        boxes.push_back(findBody(lab, colours));
-    boxes.push_back(stackedBody(lab, {background}));
+        boxes.push_back(findBody(lab, piecesOf(lab, colours)));
+    boxes.push_back(stackedBody(pieces));
     std::vector<Analysis> out;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (boxes[i].length <= 0 || (i > 0 && boxes[0].length > 0 && alike(boxes[0], boxes[i])))

@@ -341,13 +341,20 @@ std::vector<Lab> borderColours(const cv::Mat& lab)
     return colours;
 }
 
-BodyBox findBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
+Pieces piecesOf(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
 {
-    const cv::Mat mask = foreground(distanceFrom(lab, backgrounds));
-    cv::Mat labels, stats, centroids;
-    const int n = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
+    Pieces p;
+    p.mask = foreground(distanceFrom(lab, backgrounds));
+    p.count = cv::connectedComponentsWithStats(p.mask, p.labels, p.stats, p.centroids, 8, CV_32S);
+    return p;
+}
+
+BodyBox findBody(const cv::Mat& lab, const Pieces& pieces)
+{
+    const cv::Mat& labels = pieces.labels;
+    const int n = pieces.count;
     cv::Mat inside;
-    cv::distanceTransform(mask, inside, cv::DIST_L2, 3);
+    cv::distanceTransform(pieces.mask, inside, cv::DIST_L2, 3);
     // With no background pixel at all the distances are unbounded; no body is wider
     // than the photo.
     inside = cv::min(inside, 0.5 * std::min(lab.rows, lab.cols));
@@ -381,7 +388,7 @@ BodyBox findBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
 
     // The thick part: pixels at least 40 % of the radius inside, grown back by as much.
     const float r = radius[std::size_t(best)];
-    const cv::Mat body = joinedPieces(labels, centroids, inside, radius, best);
+    const cv::Mat body = joinedPieces(labels, pieces.centroids, inside, radius, best);
     cv::Mat core = body & (inside >= 0.4f * r);
     const int grow = std::max(1, int(std::lround(0.4 * r)));
     core = within(core, float(grow)) & body;
@@ -466,13 +473,11 @@ Stack stackOn(int seed, const cv::Mat& labels, const cv::Mat& stats, const cv::M
 
 } // namespace
 
-BodyBox stackedBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
+BodyBox stackedBody(const Pieces& pieces)
 {
-    const cv::Mat mask = foreground(distanceFrom(lab, backgrounds));
-    cv::Mat labels, stats, centroids;
-    const int n = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
+    const cv::Mat& stats = pieces.stats;
     std::vector<int> bySize;
-    for (int i = 1; i < n; ++i)
+    for (int i = 1; i < pieces.count; ++i)
         bySize.push_back(i);
     std::sort(bySize.begin(), bySize.end(), [&stats](int a, int b) {
         return stats.at<int>(a, cv::CC_STAT_AREA) > stats.at<int>(b, cv::CC_STAT_AREA);
@@ -481,7 +486,7 @@ BodyBox stackedBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
     // The seed with the most pieces beside it, the larger where two have as many.
     Stack best;
     for (int seed : bySize) {
-        Stack s = stackOn(seed, labels, stats, centroids);
+        Stack s = stackOn(seed, pieces.labels, stats, pieces.centroids);
         if (s.pieces > best.pieces)
             best = std::move(s);
     }

@@ -32,12 +32,24 @@ struct BodyBox {
     float width = 0;
 };
 
+// The foreground against some background colours, cut into its connected pieces (as
+// OpenCV labels them, with their statistics and centroids; label 0 is the background).
+struct Pieces {
+    cv::Mat mask;
+    cv::Mat labels;
+    cv::Mat stats;
+    cv::Mat centroids;
+    int count = 0;
+};
+
+Pieces piecesOf(const cv::Mat& lab, const std::vector<Lab>& backgrounds);
+
 // The body, or a box of length 0 when no piece of foreground is thick enough to be one.
-BodyBox findBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds);
+BodyBox findBody(const cv::Mat& lab, const Pieces& pieces);
 
 // The body as the pieces of foreground that lie side by side across it, each longer across
 // the body than along it: the bands of a body the background's own colour, or the slices
 // of one that dark bands cut short. At least two such pieces, or a box of length 0.
-BodyBox stackedBody(const cv::Mat& lab, const std::vector<Lab>& backgrounds);
+BodyBox stackedBody(const Pieces& pieces);
 
 } // namespace photo::detail

@@ -83,24 +83,37 @@ void PrintTo(const OutlineCase& c, std::ostream* os)
     *os << c.name;
 }
 
+const cv::Point2f Middle(320, 240);
+
+cv::Point2f axisAt(double degrees)
+{
+    const double rad = degrees * CV_PI / 180;
+    return {float(std::cos(rad)), float(std::sin(rad))};
+}
+
+// A stretch of an axis through the photo's middle, from..to along it, halfWidth either side.
+void fillAlong(cv::Mat& m, double degrees, float from, float to, float halfWidth,
+               const cv::Scalar& colour)
+{
+    const cv::Point2f u = axisAt(degrees), v(-u.y, u.x);
+    const std::vector<cv::Point> corners{
+        Middle + u * from - v * halfWidth, Middle + u * to - v * halfWidth,
+        Middle + u * to + v * halfWidth, Middle + u * from + v * halfWidth};
+    cv::fillConvexPoly(m, corners, colour, cv::LINE_AA);
+}
+
 // A body 300 by 60 pixels in the middle of a 640 by 480 photo of wood.
 void drawBody(cv::Mat& m, const OutlineCase& c)
 {
-    const double rad = c.degrees * CV_PI / 180;
-    const cv::Point2f centre(320, 240), u(float(std::cos(rad)), float(std::sin(rad))), v(-u.y, u.x);
-    const auto quad = [&](float from, float to, float halfWidth, const cv::Scalar& colour) {
-        const std::vector<cv::Point> corners{
-            centre + u * from - v * halfWidth, centre + u * to - v * halfWidth,
-            centre + u * to + v * halfWidth, centre + u * from + v * halfWidth};
-        cv::fillConvexPoly(m, corners, colour, cv::LINE_AA);
-    };
-    quad(-150, 150, 30, Body);
+    fillAlong(m, c.degrees, -150, 150, 30, Body);
     for (float cut : c.cuts)
-        quad(-150 + 300 * cut - 10, -150 + 300 * cut + 10, 31, Wood);
-    if (c.partBeside)
+        fillAlong(m, c.degrees, -150 + 300 * cut - 10, -150 + 300 * cut + 10, 31, Wood);
+    if (c.partBeside) {
+        const cv::Point2f u = axisAt(c.degrees), v(-u.y, u.x);
         cv::rectangle(m,
-                      cv::Rect(cv::Point(centre + v * 110) - cv::Point(25, 25), cv::Size(50, 50)),
+                      cv::Rect(cv::Point(Middle + v * 110) - cv::Point(25, 25), cv::Size(50, 50)),
                       Body, cv::FILLED);
+    }
 }
 
 class BodyOutline : public testing::TestWithParam<OutlineCase> {};
@@ -110,8 +123,8 @@ TEST_P(BodyOutline, SpansTheWholeBody)
     cv::Mat rgb(480, 640, CV_8UC3, Wood);
     drawBody(rgb, GetParam());
     const cv::Mat lab = photo::detail::labOf(rgb);
-    const photo::detail::BodyBox box =
-        photo::detail::findBody(lab, photo::detail::borderColours(lab));
+    const photo::detail::BodyBox box = photo::detail::findBody(
+        lab, photo::detail::piecesOf(lab, photo::detail::borderColours(lab)));
     const double rad = GetParam().degrees * CV_PI / 180;
     EXPECT_NEAR(box.length, 300, 15);
     EXPECT_NEAR(box.width, 60, 8);
@@ -134,25 +147,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StackedBody, SpansTheBandsOfABodyTheBackgroundsColour)
 {
     cv::Mat rgb(480, 640, CV_8UC3, Wood);
-    const OutlineCase bands{"bandsOnly", 20, {0.25f, 0.45f, 0.65f}, false};
-    const double rad = bands.degrees * CV_PI / 180;
-    const cv::Point2f centre(320, 240), u(float(std::cos(rad)), float(std::sin(rad))), v(-u.y, u.x);
+    const double degrees = 20;
+    const float bands[] = {0.25f, 0.45f, 0.65f};
     const cv::Scalar colours[] = {{200, 30, 30}, {240, 200, 40}, {40, 160, 60}};
-    for (std::size_t k = 0; k < bands.cuts.size(); ++k) {
-        const float at = -150 + 300 * bands.cuts[k];
-        const std::vector<cv::Point> corners{
-            centre + u * (at - 10) - v * 30, centre + u * (at + 10) - v * 30,
-            centre + u * (at + 10) + v * 30, centre + u * (at - 10) + v * 30};
-        cv::fillConvexPoly(rgb, corners, colours[k], cv::LINE_AA);
-    }
+    for (std::size_t k = 0; k < 3; ++k)
+        fillAlong(rgb, degrees, -150 + 300 * bands[k] - 10, -150 + 300 * bands[k] + 10, 30,
+                  colours[k]);
     cv::circle(rgb, {90, 90}, 50, cv::Scalar(40, 60, 200), cv::FILLED);
     const cv::Mat lab = photo::detail::labOf(rgb);
-    const std::vector<photo::detail::Lab> background = photo::detail::borderColours(lab);
-    const photo::detail::BodyBox box = photo::detail::stackedBody(lab, background);
+    const photo::detail::BodyBox box =
+        photo::detail::stackedBody(photo::detail::piecesOf(lab, photo::detail::borderColours(lab)));
+    const cv::Point2f u = axisAt(degrees);
     EXPECT_NEAR(box.width, 60, 6);
     EXPECT_NEAR(box.length, 140 + 60, 15); // first band to last, and a width for the caps
     EXPECT_NEAR(std::abs(box.axis.x * u.x + box.axis.y * u.y), 1, 0.01);
-    const cv::Point2f middle = centre + u * (-150 + 300 * 0.45f);
+    const cv::Point2f middle = Middle + u * (-150 + 300 * 0.45f);
     EXPECT_NEAR(box.centre.x, middle.x, 6);
     EXPECT_NEAR(box.centre.y, middle.y, 6);
 
@@ -160,7 +169,9 @@ TEST(StackedBody, SpansTheBandsOfABodyTheBackgroundsColour)
     cv::Mat whole(480, 640, CV_8UC3, Wood);
     drawBody(whole, OutlineCase{"plainBody", 20, {}, false});
     const cv::Mat wholeLab = photo::detail::labOf(whole);
-    EXPECT_EQ(photo::detail::stackedBody(wholeLab, photo::detail::borderColours(wholeLab)).length,
+    EXPECT_EQ(photo::detail::stackedBody(
+                  photo::detail::piecesOf(wholeLab, photo::detail::borderColours(wholeLab)))
+                  .length,
               0.f);
 }
 
