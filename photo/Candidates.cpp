@@ -112,15 +112,20 @@ std::vector<bandroles::Role> rolesOf(int layout)
 }
 
 // Evidence that the set reads from its first band: the tolerance band stands off by a
-// wider gap, and the first band sits nearer its end of the body.
+// wider gap, and on parts of up to four bands the first band sits nearer its end of the
+// body. Five- and six-band parts often carry their tolerance band on the end cap, so there
+// the ends tell nothing.
 double orientationWeight(const std::vector<Band>& bands, const std::vector<int>& order, int layout)
 {
     const Band& first = bands[std::size_t(order.front())];
     const Band& last = bands[std::size_t(order.back())];
     const bool forward = order.front() < order.back();
-    const double endFirst = forward ? first.begin : 1 - first.end;
-    const double endLast = forward ? 1 - last.end : last.begin;
-    double w = EndWeight * std::log((endLast + 0.03) / (endFirst + 0.03));
+    double w = 0;
+    if (layout <= 4) {
+        const double endFirst = forward ? first.begin : 1 - first.end;
+        const double endLast = forward ? 1 - last.end : last.begin;
+        w += EndWeight * std::log((endLast + 0.03) / (endFirst + 0.03));
+    }
     if (layout >= 4 && order.size() >= 3) {
         const Band& second = bands[std::size_t(order[1])];
         const Band& beforeLast = bands[std::size_t(order[order.size() - 2])];
