@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.4706;
-inline constexpr double Shift = 2.7751;
+inline constexpr double Slope = 2.4789;
+inline constexpr double Shift = 3.0956;
 
 } // namespace photo::calibration
