@@ -238,8 +238,19 @@ double calibrated(double w)
     return 1 / (1 + std::exp(-z));
 }
 
+// Whether a three-band set is an offered four-band set without its tolerance band: it
+// would offer the same value again, where a runner-up of another value helps more.
+bool repeatsWithoutTolerance(const std::vector<int>& colours, const std::vector<Candidate>& offered)
+{
+    return colours.size() == 3 &&
+           std::any_of(offered.begin(), offered.end(), [&](const Candidate& c) {
+               return c.colours.size() == 4 &&
+                      std::equal(colours.begin(), colours.end(), c.colours.begin());
+           });
+}
+
 // The readings' weights summed per colour set, tempered and normalised into shares; the
-// best three that decode.
+// best three that decode, none the same as one before it but for the tolerance band.
 Ranked finish(const std::vector<Reading>& readings, double temperature)
 {
     Ranked ranked;
@@ -269,6 +280,8 @@ Ranked finish(const std::vector<Reading>& readings, double temperature)
     for (const auto& [weight, reading] : sorted) {
         if (ranked.candidates.size() == 3)
             break;
+        if (repeatsWithoutTolerance(reading->colours, ranked.candidates))
+            continue;
         std::optional<Candidate> c = answerFor(reading->colours);
         if (!c)
             continue;
