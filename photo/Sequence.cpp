@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
-#include <map>
 #include <mutex>
 
 extern const unsigned char SequenceModel[];
@@ -153,47 +153,62 @@ std::vector<NetworkScores> columnScores(const cv::Mat& strip)
 
 std::vector<Sequence> likeliestSequences(const ColumnScores& scores, int width)
 {
-    // Each set so far: the log probability that its last column shows no band, and that
-    // it shows the set's last colour.
-    using Beams = std::map<std::vector<int>, std::pair<double, double>>;
-    Beams beams{{{}, {0.0, Never}}};
+    // Each set so far, its colours packed four bits each (the first lowest; no colour is
+    // 0), with the log probability that its last column shows no band, and that it shows
+    // the set's last colour. Packed sets sort and merge without allocating, which lets the
+    // search keep a wide beam at little cost.
+    struct Beam {
+        std::uint32_t set;
+        int size;
+        double blank, last;
+    };
+    static_assert(LongestSet * 4 <= 32);
+    std::vector<Beam> beams{{0, 0, 0.0, Never}}, next;
     for (int t = 0; t < scores.rows; ++t) {
         const float* p = scores.ptr<float>(t);
-        Beams next;
-        const auto add = [&next](const std::vector<int>& set, double blank, double last) {
-            auto [it, fresh] = next.try_emplace(set, Never, Never);
-            it->second.first = logAdd(it->second.first, blank);
-            it->second.second = logAdd(it->second.second, last);
-        };
-        for (const auto& [set, pr] : beams) {
-            const double any = logAdd(pr.first, pr.second);
-            add(set, any + p[Blank], Never);
-            if (!set.empty())
-                add(set, Never, pr.second + p[set.back()]);
-            if (set.size() == LongestSet)
+        next.clear();
+        for (const Beam& b : beams) {
+            const double any = logAdd(b.blank, b.last);
+            next.push_back({b.set, b.size, any + p[Blank], Never});
+            const int lastColour = b.size > 0 ? int(b.set >> (4 * (b.size - 1))) & 0xF : Blank;
+            if (b.size > 0)
+                next.push_back({b.set, b.size, Never, b.last + p[lastColour]});
+            if (std::size_t(b.size) == LongestSet)
                 continue;
             for (int c = 1; c < Classes; ++c) {
                 if (p[c] < p[Blank] + Negligible)
                     continue;
-                std::vector<int> longer = set;
-                longer.push_back(c);
-                const double from = !set.empty() && set.back() == c ? pr.first : any;
-                add(longer, Never, from + p[c]);
+                const double from = lastColour == c ? b.blank : any;
+                next.push_back(
+                    {b.set | std::uint32_t(c) << (4 * b.size), b.size + 1, Never, from + p[c]});
             }
         }
-        std::vector<std::pair<double, Beams::const_iterator>> order;
-        for (auto it = next.cbegin(); it != next.cend(); ++it)
-            order.emplace_back(logAdd(it->second.first, it->second.second), it);
-        const std::size_t keep = std::min(order.size(), std::size_t(width));
-        std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(keep), order.end(),
-                          [](const auto& a, const auto& b) { return a.first > b.first; });
+        // The same set reached more than one way: one beam with the probabilities summed.
+        std::sort(next.begin(), next.end(),
+                  [](const Beam& a, const Beam& b) { return a.set < b.set; });
         beams.clear();
-        for (std::size_t k = 0; k < keep; ++k)
-            beams.insert(*order[k].second);
+        for (const Beam& b : next) {
+            if (!beams.empty() && beams.back().set == b.set) {
+                beams.back().blank = logAdd(beams.back().blank, b.blank);
+                beams.back().last = logAdd(beams.back().last, b.last);
+            } else {
+                beams.push_back(b);
+            }
+        }
+        const auto total = [](const Beam& b) { return logAdd(b.blank, b.last); };
+        if (beams.size() > std::size_t(width)) {
+            std::nth_element(beams.begin(), beams.begin() + width - 1, beams.end(),
+                             [&](const Beam& a, const Beam& b) { return total(a) > total(b); });
+            beams.resize(std::size_t(width));
+        }
     }
     std::vector<Sequence> out;
-    for (const auto& [set, pr] : beams)
-        out.push_back({set, logAdd(pr.first, pr.second)});
+    for (const Beam& b : beams) {
+        std::vector<int> colours;
+        for (int k = 0; k < b.size; ++k)
+            colours.push_back(int(b.set >> (4 * k)) & 0xF);
+        out.push_back({colours, logAdd(b.blank, b.last)});
+    }
     std::sort(out.begin(), out.end(), [](const Sequence& a, const Sequence& b) {
         return a.logProbability > b.logProbability;
     });
