@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.4789;
-inline constexpr double Shift = 3.0956;
+inline constexpr double Slope = 2.8567;
+inline constexpr double Shift = 3.4451;
 
 } // namespace photo::calibration

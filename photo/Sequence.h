@@ -36,8 +36,8 @@ struct Sequence {
 
 // The likeliest band sets along the strip, likeliest first, at most width of them; each
 // with its probability summed over every way it can lie along the columns that the search
-// kept.
-std::vector<Sequence> likeliestSequences(const ColumnScores& scores, int width = 24);
+// kept. A beam of 64 finds runner-ups that one of 24 loses; a wider one found nothing more.
+std::vector<Sequence> likeliestSequences(const ColumnScores& scores, int width = 64);
 
 // Where each band of a set lies along the strip (0 at Body::from, 1 at Body::to), from its
 // likeliest alignment with the columns.
