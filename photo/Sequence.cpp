@@ -161,9 +161,10 @@ std::vector<Sequence> likeliestSequences(const ColumnScores& scores, int width)
         std::uint32_t set;
         int size;
         double blank, last;
+        double total = Never; // of both, once the ways to the set are summed
     };
     static_assert(LongestSet * 4 <= 32);
-    std::vector<Beam> beams{{0, 0, 0.0, Never}}, next;
+    std::vector<Beam> beams{{0, 0, 0.0, Never, 0.0}}, next;
     for (int t = 0; t < scores.rows; ++t) {
         const float* p = scores.ptr<float>(t);
         next.clear();
@@ -195,11 +196,13 @@ std::vector<Sequence> likeliestSequences(const ColumnScores& scores, int width)
                 beams.push_back(b);
             }
         }
-        const auto total = [](const Beam& b) { return logAdd(b.blank, b.last); };
-        if (beams.size() > std::size_t(width)) {
-            std::nth_element(beams.begin(), beams.begin() + width - 1, beams.end(),
-                             [&](const Beam& a, const Beam& b) { return total(a) > total(b); });
-            beams.resize(std::size_t(width));
+        for (Beam& b : beams)
+            b.total = logAdd(b.blank, b.last);
+        const std::size_t keep = std::size_t(std::max(width, 1));
+        if (beams.size() > keep) {
+            std::nth_element(beams.begin(), beams.begin() + std::ptrdiff_t(keep - 1), beams.end(),
+                             [](const Beam& a, const Beam& b) { return a.total > b.total; });
+            beams.resize(keep);
         }
     }
     std::vector<Sequence> out;
@@ -207,7 +210,7 @@ std::vector<Sequence> likeliestSequences(const ColumnScores& scores, int width)
         std::vector<int> colours;
         for (int k = 0; k < b.size; ++k)
             colours.push_back(int(b.set >> (4 * k)) & 0xF);
-        out.push_back({colours, logAdd(b.blank, b.last)});
+        out.push_back({colours, b.total});
     }
     std::sort(out.begin(), out.end(), [](const Sequence& a, const Sequence& b) {
         return a.logProbability > b.logProbability;
