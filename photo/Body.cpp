@@ -20,10 +20,17 @@ constexpr double MaxMiddleShare = 0.15;     // of the middle, for a colour to be
 constexpr int ClusterRounds = 8;
 // A band as dark as the background (brown on wood) cuts the body's foreground in pieces.
 // A piece at least this share of the body's thickness, its middle this many half-widths
-// off the axis at most and this many past the body's end, is a part of it.
+// off the axis at most and this many past the body's end, is a part of it. So is one in
+// line with it, the two together at most this share wider across their common axis than
+// the wider of them, where that axis runs within 30 degrees of the body's (a body cut
+// short by bands can tell its axis that badly), or any way where the body is less than
+// this many times as long as wide and tells no axis.
 constexpr float JoinedThickness = 0.5f;
 constexpr float JoinedAcross = 0.8f;
 constexpr float JoinedBeyond = 5.f;
+constexpr float JoinedWidening = 1.25f;
+constexpr float JoinedLong = 1.5f;
+constexpr float JoinedAxisAgreement = 0.866f; // cosine of 30 degrees
 constexpr int JoinRounds = 4;
 // A body of the background's own colour shows only its bands, and one cut by dark bands
 // may fall into slices shorter than it is thick: either way its pieces lie side by side,
@@ -174,14 +181,66 @@ Extent extentOf(const std::vector<cv::Point>& points)
     return {rect.center, length > 0 ? axis / length : cv::Point2f(1, 0), length / 2, width / 2};
 }
 
-// The body's piece (label best) with the pieces that lie on its axis near its ends and are
-// at least half as thick: each round measures the axis again, so that a body cut by
-// several bands is joined up from its thickest piece outwards.
+// The thick part (pixels at least 40 % of its radius inside) of each piece at least
+// JoinedThickness as thick as the body's piece, found in one pass; empty for the others.
+std::vector<std::vector<cv::Point>> thickParts(const cv::Mat& labels, const cv::Mat& inside,
+                                               const std::vector<float>& radius, int best)
+{
+    const float least = JoinedThickness * radius[std::size_t(best)];
+    std::vector<std::vector<cv::Point>> parts(radius.size());
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* l = labels.ptr<int>(y);
+        const float* r = inside.ptr<float>(y);
+        for (int x = 0; x < labels.cols; ++x) {
+            const std::size_t i = std::size_t(l[x]);
+            if (i != 0 && radius[i] >= least && r[x] >= 0.4f * radius[i])
+                parts[i].emplace_back(x, y);
+        }
+    }
+    return parts;
+}
+
+// How far points spread along a direction.
+float spread(const std::vector<cv::Point>& points, const cv::Point2f& direction)
+{
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (const cv::Point& p : points) {
+        const float t = direction.dot(cv::Point2f(p));
+        low = std::min(low, t);
+        high = std::max(high, t);
+    }
+    return high - low;
+}
+
+// Whether a piece's thick part lies in line with the body's (its points and extent): the
+// two together no wider across their common axis than the wider of them, and not much
+// longer than the body.
+bool inLine(const std::vector<cv::Point>& body, const Extent& e,
+            const std::vector<cv::Point>& piece)
+{
+    if (piece.empty())
+        return false;
+    std::vector<cv::Point> both = body;
+    both.insert(both.end(), piece.begin(), piece.end());
+    const Extent joined = extentOf(both);
+    const cv::Point2f across(-joined.axis.y, joined.axis.x);
+    const bool bodyTellsAxis = e.halfLength >= JoinedLong * e.halfWidth;
+    if (bodyTellsAxis && std::abs(joined.axis.dot(e.axis)) < JoinedAxisAgreement)
+        return false;
+    return 2 * joined.halfWidth <=
+               JoinedWidening * std::max(spread(body, across), spread(piece, across)) &&
+           joined.halfLength <= e.halfLength + JoinedBeyond * e.halfWidth;
+}
+
+// The body's piece (label best) with the pieces that lie on its axis near its ends, or in
+// line with it, and are at least half as thick: each round measures the axis again, so
+// that a body cut by several bands is joined up from its thickest piece outwards.
 cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::Mat& inside,
                      const std::vector<float>& radius, int best)
 {
     const float r = radius[std::size_t(best)];
     cv::Mat body = labels == best;
+    const std::vector<std::vector<cv::Point>> thick = thickParts(labels, inside, radius, best);
     std::vector<bool> joined(radius.size(), false);
     joined[0] = joined[std::size_t(best)] = true;
     for (int round = 0; round < JoinRounds; ++round) {
@@ -198,8 +257,10 @@ cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::
             const cv::Point2f d = cv::Point2f(float(centroids.at<double>(int(i), 0)),
                                               float(centroids.at<double>(int(i), 1))) -
                                   e.centre;
-            if (std::abs(d.dot(across)) <= JoinedAcross * e.halfWidth &&
-                std::abs(d.dot(e.axis)) <= e.halfLength + JoinedBeyond * e.halfWidth) {
+            const bool onAxis =
+                std::abs(d.dot(across)) <= JoinedAcross * e.halfWidth &&
+                std::abs(d.dot(e.axis)) <= e.halfLength + JoinedBeyond * e.halfWidth;
+            if (onAxis || inLine(points, e, thick[i])) {
                 body |= labels == int(i);
                 joined[i] = more = true;
             }

@@ -76,6 +76,7 @@ struct OutlineCase {
     double degrees;
     std::vector<float> cuts; // band centres along the body, 0..1, in the wood's colour
     bool partBeside;         // a smaller part, nearly as thick, beside the body
+    float length = 300, width = 60;
 };
 
 void PrintTo(const OutlineCase& c, std::ostream* os)
@@ -102,12 +103,14 @@ void fillAlong(cv::Mat& m, double degrees, float from, float to, float halfWidth
     cv::fillConvexPoly(m, corners, colour, cv::LINE_AA);
 }
 
-// A body 300 by 60 pixels in the middle of a 640 by 480 photo of wood.
+// A body (300 by 60 pixels unless said) in the middle of a 640 by 480 photo of wood.
 void drawBody(cv::Mat& m, const OutlineCase& c)
 {
-    fillAlong(m, c.degrees, -150, 150, 30, Body);
+    const float half = c.length / 2;
+    fillAlong(m, c.degrees, -half, half, c.width / 2, Body);
     for (float cut : c.cuts)
-        fillAlong(m, c.degrees, -150 + 300 * cut - 10, -150 + 300 * cut + 10, 31, Wood);
+        fillAlong(m, c.degrees, -half + c.length * cut - 10, -half + c.length * cut + 10,
+                  c.width / 2 + 1, Wood);
     if (c.partBeside) {
         const cv::Point2f u = axisAt(c.degrees), v(-u.y, u.x);
         cv::rectangle(m,
@@ -126,8 +129,8 @@ TEST_P(BodyOutline, SpansTheWholeBody)
     const photo::detail::BodyBox box = photo::detail::findBody(
         lab, photo::detail::piecesOf(lab, photo::detail::borderColours(lab)));
     const double rad = GetParam().degrees * CV_PI / 180;
-    EXPECT_NEAR(box.length, 300, 15);
-    EXPECT_NEAR(box.width, 60, 8);
+    EXPECT_NEAR(box.length, GetParam().length, 15);
+    EXPECT_NEAR(box.width, GetParam().width, 8);
     EXPECT_NEAR(std::abs(box.axis.x * std::cos(rad) + box.axis.y * std::sin(rad)), 1, 0.01);
     EXPECT_NEAR(box.centre.x, 320, 8);
     EXPECT_NEAR(box.centre.y, 240, 8);
@@ -138,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OutlineCase{"plainBody", 0, {}, false},
                     OutlineCase{"cutByThreeBands", 0, {0.3f, 0.5f, 0.7f}, false},
                     OutlineCase{"cutByFourBandsAslant", 35, {0.15f, 0.35f, 0.55f, 0.85f}, false},
-                    OutlineCase{"cutWithAPartBeside", 20, {0.3f, 0.5f, 0.7f}, true}),
+                    OutlineCase{"cutWithAPartBeside", 20, {0.3f, 0.5f, 0.7f}, true},
+                    // Its larger piece is shorter than thick: its own axis runs across.
+                    OutlineCase{"shortAndThickCutNearOneEnd", 10, {0.57f}, false, 140, 80}),
     [](const testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
 
 // A body of the wood's own colour, 300 by 60 pixels at 20 degrees, shows only its three
