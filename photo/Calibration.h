@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.8567;
-inline constexpr double Shift = 3.4451;
+inline constexpr double Slope = 2.8228;
+inline constexpr double Shift = 3.5276;
 
 } // namespace photo::calibration
