@@ -181,9 +181,18 @@ Extent extentOf(const std::vector<cv::Point>& points)
     return {rect.center, length > 0 ? axis / length : cv::Point2f(1, 0), length / 2, width / 2};
 }
 
-// The thick part (pixels at least 40 % of its radius inside) of each piece at least
-// JoinedThickness as thick as the body's piece, found in one pass; empty for the others.
-std::vector<std::vector<cv::Point>> thickParts(const cv::Mat& labels, const cv::Mat& inside,
+std::vector<cv::Point> hullOf(const std::vector<cv::Point>& points)
+{
+    std::vector<cv::Point> hull;
+    if (!points.empty())
+        cv::convexHull(points, hull);
+    return hull;
+}
+
+// The convex hull of the thick part (pixels at least 40 % of its radius inside) of each
+// piece at least JoinedThickness as thick as the body's piece, found in one pass; empty for
+// the others. How wide and long points lie depends on their hull alone.
+std::vector<std::vector<cv::Point>> thickHulls(const cv::Mat& labels, const cv::Mat& inside,
                                                const std::vector<float>& radius, int best)
 {
     const float least = JoinedThickness * radius[std::size_t(best)];
@@ -197,6 +206,8 @@ std::vector<std::vector<cv::Point>> thickParts(const cv::Mat& labels, const cv::
                 parts[i].emplace_back(x, y);
         }
     }
+    for (std::vector<cv::Point>& part : parts)
+        part = hullOf(part);
     return parts;
 }
 
@@ -212,9 +223,9 @@ float spread(const std::vector<cv::Point>& points, const cv::Point2f& direction)
     return high - low;
 }
 
-// Whether a piece's thick part lies in line with the body's (its points and extent): the
-// two together no wider across their common axis than the wider of them, and not much
-// longer than the body.
+// Whether a piece's thick part lies in line with the body's (their hulls, and the body's
+// extent): the two together no wider across their common axis than the wider of them, and
+// not much longer than the body.
 bool inLine(const std::vector<cv::Point>& body, const Extent& e,
             const std::vector<cv::Point>& piece)
 {
@@ -240,7 +251,7 @@ cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::
 {
     const float r = radius[std::size_t(best)];
     cv::Mat body = labels == best;
-    const std::vector<std::vector<cv::Point>> thick = thickParts(labels, inside, radius, best);
+    const std::vector<std::vector<cv::Point>> thick = thickHulls(labels, inside, radius, best);
     std::vector<bool> joined(radius.size(), false);
     joined[0] = joined[std::size_t(best)] = true;
     for (int round = 0; round < JoinRounds; ++round) {
@@ -249,6 +260,7 @@ cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::
         if (points.size() < 20)
             break;
         const Extent e = extentOf(points);
+        const std::vector<cv::Point> hull = hullOf(points);
         const cv::Point2f across(-e.axis.y, e.axis.x);
         bool more = false;
         for (std::size_t i = 1; i < radius.size(); ++i) {
@@ -260,7 +272,7 @@ cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::
             const bool onAxis =
                 std::abs(d.dot(across)) <= JoinedAcross * e.halfWidth &&
                 std::abs(d.dot(e.axis)) <= e.halfLength + JoinedBeyond * e.halfWidth;
-            if (onAxis || inLine(points, e, thick[i])) {
+            if (onAxis || inLine(hull, e, thick[i])) {
                 body |= labels == int(i);
                 joined[i] = more = true;
             }
