@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -189,26 +190,37 @@ std::vector<cv::Point> hullOf(const std::vector<cv::Point>& points)
     return hull;
 }
 
-// The convex hull of the thick part (pixels at least 40 % of its radius inside) of each
-// piece at least JoinedThickness as thick as the body's piece, found in one pass; empty for
-// the others. How wide and long points lie depends on their hull alone.
-std::vector<std::vector<cv::Point>> thickHulls(const cv::Mat& labels, const cv::Mat& inside,
-                                               const std::vector<float>& radius, int best)
+// What the join needs of the body's piece and of each piece at least JoinedThickness as
+// thick, found in one pass: its pixels as far inside as the body's thick part (40 % of the
+// body piece's radius), and the convex hull of its own thick part (40 % of its own radius
+// inside). How wide and long points lie depends on their hull alone.
+struct Joinable {
+    std::vector<std::vector<cv::Point>> core;
+    std::vector<std::vector<cv::Point>> thickHull;
+};
+
+Joinable joinable(const cv::Mat& labels, const cv::Mat& inside, const std::vector<float>& radius,
+                  int best)
 {
-    const float least = JoinedThickness * radius[std::size_t(best)];
-    std::vector<std::vector<cv::Point>> parts(radius.size());
+    const float r = radius[std::size_t(best)], least = JoinedThickness * r;
+    Joinable pieces{std::vector<std::vector<cv::Point>>(radius.size()),
+                    std::vector<std::vector<cv::Point>>(radius.size())};
     for (int y = 0; y < labels.rows; ++y) {
         const int* l = labels.ptr<int>(y);
-        const float* r = inside.ptr<float>(y);
+        const float* in = inside.ptr<float>(y);
         for (int x = 0; x < labels.cols; ++x) {
             const std::size_t i = std::size_t(l[x]);
-            if (i != 0 && radius[i] >= least && r[x] >= 0.4f * radius[i])
-                parts[i].emplace_back(x, y);
+            if (i == 0 || (l[x] != best && radius[i] < least))
+                continue;
+            if (in[x] >= 0.4f * r)
+                pieces.core[i].emplace_back(x, y);
+            if (in[x] >= 0.4f * radius[i])
+                pieces.thickHull[i].emplace_back(x, y);
         }
     }
-    for (std::vector<cv::Point>& part : parts)
+    for (std::vector<cv::Point>& part : pieces.thickHull)
         part = hullOf(part);
-    return parts;
+    return pieces;
 }
 
 // How far points spread along a direction.
@@ -250,19 +262,15 @@ cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::
                      const std::vector<float>& radius, int best)
 {
     const float r = radius[std::size_t(best)];
-    cv::Mat body = labels == best;
-    const std::vector<std::vector<cv::Point>> thick = thickHulls(labels, inside, radius, best);
+    const Joinable pieces = joinable(labels, inside, radius, best);
     std::vector<bool> joined(radius.size(), false);
     joined[0] = joined[std::size_t(best)] = true;
-    for (int round = 0; round < JoinRounds; ++round) {
-        std::vector<cv::Point> points;
-        cv::findNonZero(body & (inside >= 0.4f * r), points);
-        if (points.size() < 20)
-            break;
+    std::vector<cv::Point> points = pieces.core[std::size_t(best)];
+    for (int round = 0; round < JoinRounds && points.size() >= 20; ++round) {
         const Extent e = extentOf(points);
         const std::vector<cv::Point> hull = hullOf(points);
         const cv::Point2f across(-e.axis.y, e.axis.x);
-        bool more = false;
+        std::vector<std::size_t> now;
         for (std::size_t i = 1; i < radius.size(); ++i) {
             if (joined[i] || radius[i] < JoinedThickness * r)
                 continue;
@@ -272,13 +280,22 @@ cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::
             const bool onAxis =
                 std::abs(d.dot(across)) <= JoinedAcross * e.halfWidth &&
                 std::abs(d.dot(e.axis)) <= e.halfLength + JoinedBeyond * e.halfWidth;
-            if (onAxis || inLine(hull, e, thick[i])) {
-                body |= labels == int(i);
-                joined[i] = more = true;
+            if (onAxis || inLine(hull, e, pieces.thickHull[i])) {
+                joined[i] = true;
+                now.push_back(i);
             }
         }
-        if (!more)
+        if (now.empty())
             break;
+        for (std::size_t i : now)
+            points.insert(points.end(), pieces.core[i].begin(), pieces.core[i].end());
+    }
+    cv::Mat body(labels.size(), CV_8U);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* l = labels.ptr<int>(y);
+        auto* b = body.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            b[x] = l[x] != 0 && joined[std::size_t(l[x])] ? 255 : 0;
     }
     return body;
 }
