@@ -66,22 +66,25 @@ double toleranceWeight(int layout, int colour)
     }
 }
 
-double multiplierWeight(int colour)
+// How usual a value of this size is: the decade of its first figure (0: 1 to 9.9 ohms).
+// Leaded parts are made from a tenth of an ohm to some tens of megaohms; a few reach a
+// gigaohm, none beyond. A grey or white multiplier is a silver one read wrong, far more
+// often than a part that size.
+double magnitudeWeight(int decade)
 {
-    switch (colour) {
-    case Silver:
+    if (decade < -1)
+        return -4;
+    if (decade == -1)
         return -2;
-    case Gold:
+    if (decade == 0)
         return -1;
-    case Violet:
-        return -2;
-    case Grey:
-        return -2.5;
-    case White:
-        return -3;
-    default:
+    if (decade <= 7)
         return 0;
-    }
+    if (decade == 8)
+        return -2;
+    if (decade == 9)
+        return -5;
+    return -7;
 }
 
 template <std::size_t N> bool contains(const std::array<std::uint16_t, N>& series, int v)
@@ -167,16 +170,17 @@ double usualness(const std::vector<int>& chosen, const std::vector<bandroles::Ro
                  int layout)
 {
     std::vector<int> digits;
+    int exponent = 0;
     double s = 0;
     for (std::size_t i = 0; i < roles.size(); ++i) {
         if (roles[i] == bandroles::Role::FirstDigit || roles[i] == bandroles::Role::Digit)
             digits.push_back(colourcode::Colours[std::size_t(chosen[i])].digit);
         else if (roles[i] == bandroles::Role::Multiplier)
-            s += multiplierWeight(chosen[i]);
+            exponent = colourcode::Colours[std::size_t(chosen[i])].exponent;
         else if (roles[i] == bandroles::Role::Tolerance)
             s += toleranceWeight(layout, chosen[i]);
     }
-    return s + seriesWeight(digits);
+    return s + seriesWeight(digits) + magnitudeWeight(int(digits.size()) - 1 + exponent);
 }
 
 // A colour set (ColorIndex numbers less one) read in a layout, if each colour may stand

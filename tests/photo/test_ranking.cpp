@@ -99,4 +99,16 @@ TEST(OfferedReadings, NeverRepeatTheBestWithoutItsToleranceBand)
     EXPECT_NE(ranked.candidates[2].colours, (std::vector<int>{4, 3, 5}));
 }
 
+// Yellow, violet, a band that looks a little more grey than silver, gold: 0,47 Ω ±5%, not
+// 4,7 GΩ, a value no leaded part is made in.
+TEST(OfferedReadings, PreferAValuePartsAreMadeIn)
+{
+    const auto [bands, colours] =
+        found({{0.15, 0.21}, {0.33, 0.39}, {0.51, 0.57}, {0.69, 0.75}},
+              {{{7, 0.0}}, {{10, 0.0}}, {{11, 0.0}, {1, -1.5}}, {{2, 0.0}}});
+    const photo::detail::Ranked ranked = photo::detail::rank(bands, colours);
+    ASSERT_FALSE(ranked.candidates.empty());
+    EXPECT_EQ(ranked.candidates.front().colours, (std::vector<int>{7, 10, 1, 2}));
+}
+
 } // namespace
