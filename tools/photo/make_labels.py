@@ -9,6 +9,7 @@ folder of resistor photos whose file names tell what they show, for the photo be
   make_labels.py FOLDER coded          names like 12_rvr.jpg: the first three colours
                                        (k black, z brown, r red, o orange, y yellow,
                                        g green, b blue, v violet, x grey, w white)
+  make_labels.py FOLDER named          names like blue-grey-silver-gold-0.jpg: every band
 """
 import os
 import re
@@ -54,9 +55,29 @@ def coded(name):
     return (digits[0] * 10 + digits[1]) * 10.0 ** digits[2], None, None
 
 
+NAMES = ['silver', 'gold', 'black', 'brown', 'red', 'orange', 'yellow', 'green', 'blue',
+         'violet', 'grey', 'white']
+SYNONYMS = {'purple': 'violet', 'gray': 'grey'}
+TOLERANCES = {'silver': 10, 'gold': 5, 'brown': 1, 'red': 2, 'green': 0.5, 'blue': 0.25,
+              'violet': 0.1}
+
+
+def named(name):
+    parts = [SYNONYMS.get(c, c) for c in name.rsplit('.', 1)[0].split('-')[:-1]]
+    if len(parts) not in (4, 5) or any(c not in NAMES for c in parts):
+        return None
+    digits = [NAMES.index(c) - 2 for c in parts[:-2]]
+    if min(digits) < 0:
+        return None
+    exponent = NAMES.index(parts[-2]) - 2
+    value = int(''.join(map(str, digits))) * 10.0 ** exponent
+    return round(value, 6), TOLERANCES.get(parts[-1]), len(parts)
+
+
 def main():
     folder, kind = sys.argv[1], sys.argv[2]
-    parse = {'segmentation': segmentation, 'detection': detection, 'coded': coded}[kind]
+    parse = {'segmentation': segmentation, 'detection': detection, 'coded': coded,
+             'named': named}[kind]
     rows = []
     for name in sorted(os.listdir(folder)):
         if not name.lower().endswith(IMAGES):
