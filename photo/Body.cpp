@@ -167,9 +167,32 @@ struct Extent {
     float halfWidth = 0;
 };
 
+// Of each run of points in one row, the leftmost and the rightmost: the others lie between
+// them, so the hull (and the smallest rectangle round the points) stays the same, and a
+// large piece costs two points a row instead of all its pixels.
+std::vector<cv::Point> rowEnds(const std::vector<cv::Point>& points)
+{
+    std::vector<cv::Point> ends;
+    for (std::size_t i = 0; i < points.size();) {
+        std::size_t j = i;
+        cv::Point left = points[i], right = points[i];
+        for (; j < points.size() && points[j].y == points[i].y; ++j) {
+            if (points[j].x < left.x)
+                left = points[j];
+            if (points[j].x > right.x)
+                right = points[j];
+        }
+        ends.push_back(left);
+        if (right.x != left.x)
+            ends.push_back(right);
+        i = j;
+    }
+    return ends;
+}
+
 Extent extentOf(const std::vector<cv::Point>& points)
 {
-    const cv::RotatedRect rect = cv::minAreaRect(points);
+    const cv::RotatedRect rect = cv::minAreaRect(rowEnds(points));
     cv::Point2f corner[4];
     rect.points(corner);
     cv::Point2f axis = corner[1] - corner[0];
@@ -186,7 +209,7 @@ std::vector<cv::Point> hullOf(const std::vector<cv::Point>& points)
 {
     std::vector<cv::Point> hull;
     if (!points.empty())
-        cv::convexHull(points, hull);
+        cv::convexHull(rowEnds(points), hull);
     return hull;
 }
 
