@@ -290,8 +290,8 @@ cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::
     joined[0] = joined[std::size_t(best)] = true;
     std::vector<cv::Point> points = pieces.core[std::size_t(best)];
     for (int round = 0; round < JoinRounds && points.size() >= 20; ++round) {
-        const Extent e = extentOf(points);
         const std::vector<cv::Point> hull = hullOf(points);
+        const Extent e = extentOf(hull);
         const cv::Point2f across(-e.axis.y, e.axis.x);
         std::vector<std::size_t> now;
         for (std::size_t i = 1; i < radius.size(); ++i) {
