@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.8228;
-inline constexpr double Shift = 3.5276;
+inline constexpr double Slope = 2.8161;
+inline constexpr double Shift = 3.5181;
 
 } // namespace photo::calibration

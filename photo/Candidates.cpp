@@ -31,6 +31,7 @@ constexpr double GapWeight = 1.2;         // per unit of log ratio of the two en
 constexpr double EndWeight = 0.6;         // per unit of log ratio of the two end distances
 constexpr double ThreeBands = -1.5;       // a part without tolerance band is rare today
 constexpr double MissingTolerance = -0.5; // a tolerance band taken to be there unseen
+constexpr double GreyForSilver = -2.0;    // a band read grey taken for silver
 constexpr double Unlikely = 7.0;          // log odds below a band's best colour not tried
 constexpr int Choices = 4;                // colours tried for each band
 constexpr double SequenceTemperature = 1.0;
@@ -353,6 +354,25 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
 
 namespace {
 
+// A colour set read along the strip, and the same set with a grey band taken for silver
+// where silver may stand. A silver band has no colour of its own: lit from the side it is
+// a grey little lighter than the body, and the networks, which saw few silver multipliers
+// while learning, read it grey. Whether silver or grey is meant, the value's size tells.
+void addSequenceReading(const std::vector<int>& chosen, const std::vector<double>& centres,
+                        int layout, double base, std::vector<Reading>& out)
+{
+    addIfAllowed(chosen, centres, layout, base, out);
+    const std::vector<bandroles::Role> roles = rolesOf(layout);
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        if (chosen[k] != Grey ||
+            !bandroles::allowed(colourcode::Colours[std::size_t(Silver)], roles[k]))
+            continue;
+        std::vector<int> silver = chosen;
+        silver[k] = Silver;
+        addIfAllowed(silver, centres, layout, base + GreyForSilver, out);
+    }
+}
+
 // Every reading of the band sets one network finds likeliest along the strip.
 std::vector<Reading> sequenceReadings(const ColumnScores& scores)
 {
@@ -374,17 +394,17 @@ std::vector<Reading> sequenceReadings(const ColumnScores& scores)
                 chosen.push_back(seq.colours[std::size_t(i)] - 1);
             const double base =
                 seq.logProbability + orientationWeight(bands, order, n) + (n == 3 ? ThreeBands : 0);
-            addIfAllowed(chosen, centresOf(bands, order), n, base, readings);
+            addSequenceReading(chosen, centresOf(bands, order), n, base, readings);
             if (n == 3) {
                 // A tolerance band too faint for the network: gold, read in at the far end.
                 std::vector<Band> withMissing = bands;
                 withMissing.push_back(missingToleranceBand(bands, way == 0));
                 order.push_back(3);
                 chosen.push_back(Gold);
-                addIfAllowed(chosen, centresOf(withMissing, order), 4,
-                             seq.logProbability + MissingTolerance +
-                                 orientationWeight(bands, {order[0], order[1], order[2]}, 3),
-                             readings);
+                addSequenceReading(chosen, centresOf(withMissing, order), 4,
+                                   seq.logProbability + MissingTolerance +
+                                       orientationWeight(bands, {order[0], order[1], order[2]}, 3),
+                                   readings);
             }
         }
     }

@@ -4,8 +4,9 @@
 // where the colour may stand in that role, and weighed by what is likely in a resistor:
 // a value of the series its tolerance implies, the usual tolerance colours, the wider gap
 // before the tolerance band and, up to four bands, the first band nearer its end. The band
-// sets the sequence model (Sequence.h) finds along the strip are weighed the same way, and
-// stand wherever one of them reads. The weights are normalised into probabilities and
+// sets the sequence model (Sequence.h) finds along the strip are weighed the same way, a
+// grey band among them also read as silver where silver may stand, and they stand
+// wherever one of them reads. The weights are normalised into probabilities and
 // tempered so that they mean what they say.
 #pragma once
 

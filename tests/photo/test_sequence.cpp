@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ using photo::detail::NetworkScores;
 
 namespace {
 
-constexpr int Classes = 13, Blank = 0, Gold = 2, Black = 3, Brown = 4, Red = 5;
+constexpr int Classes = 13, Blank = 0, Silver = 1, Gold = 2, Black = 3, Brown = 4, Red = 5,
+              Yellow = 7, Violet = 10, Grey = 11;
 
 // Each column shows its class with probability sure, the rest shared evenly.
 ColumnScores columnsShowing(const std::vector<int>& columns, double sure = 0.9)
@@ -89,21 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SetCase{"ASetLongerThanTheGapsAllow", {Brown, Black, Black, Gold}}),
     [](const testing::TestParamInfo<SetCase>& info) { return info.param.name; });
 
-// Four bands evenly laid out, the tolerance band set apart: by default brown, black,
-// black, gold, two black bands in a row told apart by the body between.
+// Bands evenly laid out, the tolerance band set apart: by default brown, black, black,
+// gold, two black bands in a row told apart by the body between.
 std::vector<int> plainStrip(const std::vector<int>& set = {Brown, Black, Black, Gold})
 {
-    std::vector<int> columns;
-    for (const auto& [cls, n] : std::vector<std::pair<int, int>>{{Blank, 4},
-                                                                 {set[0], 4},
-                                                                 {Blank, 4},
-                                                                 {set[1], 4},
-                                                                 {Blank, 4},
-                                                                 {set[2], 4},
-                                                                 {Blank, 8},
-                                                                 {set[3], 4},
-                                                                 {Blank, 4}})
-        columns.insert(columns.end(), std::size_t(n), cls);
+    std::vector<int> columns(4, Blank);
+    for (std::size_t k = 0; k < set.size(); ++k) {
+        if (k + 1 == set.size())
+            columns.insert(columns.end(), 4, Blank);
+        columns.insert(columns.end(), 4, set[k]);
+        columns.insert(columns.end(), 4, Blank);
+    }
     return columns;
 }
 
@@ -174,5 +172,40 @@ TEST_P(SequenceMixtureShares, GivesEachNetworkItsShare)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, SequenceMixtureShares, testing::Values(0.5, 0.25));
+
+struct GreyCase {
+    std::string name;
+    std::vector<int> seen, read;
+};
+
+void PrintTo(const GreyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GreyBand : public testing::TestWithParam<GreyCase> {};
+
+// The networks read a silver band grey; where silver may stand, the value's size decides.
+TEST_P(GreyBand, IsReadSilverWhereTheValueSaysSo)
+{
+    const auto ranked = photo::detail::rank(
+        std::vector<NetworkScores>{{columnsShowing(plainStrip(GetParam().seen)), 1}});
+    ASSERT_FALSE(ranked.candidates.empty());
+    EXPECT_EQ(ranked.candidates.front().colours, GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, GreyBand,
+    testing::Values(GreyCase{"FourBandMultiplierMakesTenthsOfAnOhm",
+                             {Yellow, Violet, Grey, Gold},
+                             {Yellow, Violet, Silver, Gold}},
+                    GreyCase{"FiveBandMultiplierMakesOhms",
+                             {Red, Red, Black, Grey, Gold},
+                             {Red, Red, Black, Silver, Gold}},
+                    GreyCase{"FiveBandToleranceStaysGrey",
+                             {Brown, Black, Black, Brown, Grey},
+                             {Brown, Black, Black, Brown, Grey}},
+                    GreyCase{"DigitStaysGrey", {Grey, Red, Brown, Gold}, {Grey, Red, Brown, Gold}}),
+    [](const testing::TestParamInfo<GreyCase>& info) { return info.param.name; });
 
 } // namespace
