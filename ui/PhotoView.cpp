@@ -98,53 +98,75 @@ void PhotoView::paintEvent(QPaintEvent*)
     paintResistor(painter, toView);
 }
 
-void PhotoView::paintResistor(QPainter& painter, const QTransform& toView) const
+PhotoView::BandMarks PhotoView::bandMarks(const photo::FoundResistor& resistor,
+                                          const QTransform& toView, const QRectF& visible,
+                                          const QFontMetricsF& metrics)
 {
-    QPolygonF outline;
-    for (const photo::Point& corner : resistor_.outline)
-        outline << toView.map(point(corner));
-    painter.setPen(QPen(OutlineColour, 2));
-    painter.drawPolygon(outline);
-
-    // Each band: a line across the body at its place on the axis, as wide as the body,
-    // with its number beside the body.
-    const QPointF from = toView.map(point(resistor_.axisFrom));
-    const QPointF to = toView.map(point(resistor_.axisTo));
+    BandMarks marks;
+    for (const photo::Point& corner : resistor.outline)
+        marks.outline << toView.map(point(corner));
+    const QPointF from = toView.map(point(resistor.axisFrom));
+    const QPointF to = toView.map(point(resistor.axisTo));
     const QLineF axis(from, to);
     if (axis.length() < 1)
-        return;
+        return marks;
     const QPointF along = (to - from) / axis.length();
     const QPointF across(-along.y(), along.x());
     // Half the body's width: the outline's corners lie that far from the axis.
     double half = 0;
-    for (const QPointF& corner : outline) {
+    for (const QPointF& corner : marks.outline) {
         const QPointF d = corner - from;
         half = std::max(half, std::abs(d.x() * across.x() + d.y() * across.y()));
     }
     half = std::max(half, 4.0);
+    // Each number sits beside its band; where the bands lie closer than the numbers need,
+    // the numbers are spread along the body, in order, each tied to its band by a line.
+    // They go on the side of the body where they all stay in view, and just inside its
+    // edge where the body fills the photo across.
+    const std::vector<double> places =
+        labelPlaces(resistor.bands, axis.length(), metrics.height() + 4);
+    const double beside = half + metrics.height() * 1.2;
+    for (const double offset : {beside, -beside, half - metrics.height() * 0.9}) {
+        const QPointF side = across * (offset < 0 ? -1 : 1);
+        marks.bands.clear();
+        marks.ties.clear();
+        marks.numbers.clear();
+        bool inView = true;
+        for (std::size_t k = 0; k < resistor.bands.size(); ++k) {
+            const QPointF centre = from + (to - from) * resistor.bands[k];
+            marks.bands.push_back({centre - across * half, centre + across * half});
+            const QPointF label = from + (to - from) * places[k] + across * offset;
+            marks.ties.push_back({centre + side * half, label});
+            QRectF box(QPointF(), metrics.size(0, QString::number(k + 1)) + QSizeF(6, 2));
+            box.moveCenter(label);
+            marks.numbers.push_back(box);
+            inView = inView && visible.contains(box);
+        }
+        if (inView)
+            break;
+    }
+    return marks;
+}
+
+void PhotoView::paintResistor(QPainter& painter, const QTransform& toView) const
+{
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
-    const QFontMetricsF metrics(font);
-    // Each number sits beside its band; where the bands lie closer than the numbers need,
-    // the numbers are spread along the body, in order, each tied to its band by a line.
-    const std::vector<double> places =
-        labelPlaces(resistor_.bands, axis.length(), metrics.height() + 4);
-    const double offset = half + metrics.height() * 1.2;
-    for (std::size_t k = 0; k < resistor_.bands.size(); ++k) {
-        const QPointF centre = from + (to - from) * resistor_.bands[k];
+    const BandMarks marks = bandMarks(resistor_, toView, rect(), QFontMetricsF(font));
+    painter.setPen(QPen(OutlineColour, 2));
+    painter.drawPolygon(marks.outline);
+    // Each band: a line across the body at its place on the axis, as wide as the body,
+    // with its number beside the body.
+    for (std::size_t k = 0; k < marks.numbers.size(); ++k) {
         painter.setPen(QPen(MarkColour, 2));
-        painter.drawLine(centre - across * half, centre + across * half);
-        const QPointF label = from + (to - from) * places[k] + across * offset;
+        painter.drawLine(marks.bands[k]);
         painter.setPen(QPen(MarkColour, 1));
-        painter.drawLine(centre + across * half, label);
-        const QString number = QString::number(k + 1);
-        QRectF box(QPointF(), metrics.size(0, number) + QSizeF(6, 2));
-        box.moveCenter(label);
+        painter.drawLine(marks.ties[k]);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 170));
-        painter.drawRoundedRect(box, 3, 3);
+        painter.drawRoundedRect(marks.numbers[k], 3, 3);
         painter.setPen(MarkColour);
-        painter.drawText(box, Qt::AlignCenter, number);
+        painter.drawText(marks.numbers[k], Qt::AlignCenter, QString::number(k + 1));
     }
 }

@@ -6,8 +6,14 @@
 
 #include "PhotoReader.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLineF>
+#include <QPolygonF>
+#include <QTransform>
 #include <QWidget>
+
+#include <vector>
 
 class PhotoView : public QWidget {
     Q_OBJECT
@@ -21,6 +27,18 @@ public:
     void setPhoto(const QImage& photo, const photo::Reading& reading);
 
     QSize sizeHint() const override;
+
+    // What is drawn over the photo, in the view's coordinates: the body's outline, a line
+    // across the body at each band, and each band's number in its box, tied to its band.
+    struct BandMarks {
+        QPolygonF outline;
+        std::vector<QLineF> bands;
+        std::vector<QLineF> ties;
+        std::vector<QRectF> numbers;
+    };
+    // The marks for a resistor shown through toView, the numbers kept within visible.
+    static BandMarks bandMarks(const photo::FoundResistor& resistor, const QTransform& toView,
+                               const QRectF& visible, const QFontMetricsF& metrics);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

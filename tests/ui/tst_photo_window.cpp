@@ -63,6 +63,8 @@ private slots:
     void noReadingSaysWhyAndAppliesNothing_data();
     void noReadingSaysWhyAndAppliesNothing();
     void photoFittedAndBodyOutlined();
+    void bandNumbersStayInView_data();
+    void bandNumbersStayInView();
     void loaderDeliversOffTheWindowThread();
     void loaderDeliversOnlyTheNewest();
     void loaderSaysWhatItCouldNotRead();
@@ -169,6 +171,44 @@ void TstPhotoWindow::photoFittedAndBodyOutlined()
     QCOMPARE(shown.pixelColor(320, 100), QColor(128, 128, 128)); // the photo elsewhere
     // The first band's mark across the body at x = 80 + 0.2 × 480 = 176.
     QCOMPARE(shown.pixelColor(176, 240), QColor(255, 255, 255));
+}
+
+void TstPhotoWindow::bandNumbersStayInView_data()
+{
+    // A level body across a 640 × 480 view, between top and bottom; where its numbers go.
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<QString>("side");
+    QTest::newRow("room below: beside the body, below it") << 200.0 << 280.0 << "below";
+    QTest::newRow("no room below: above it") << 380.0 << 460.0 << "above";
+    QTest::newRow("the body fills the photo: inside its edge") << 5.0 << 475.0 << "inside";
+}
+
+void TstPhotoWindow::bandNumbersStayInView()
+{
+    QFETCH(double, top);
+    QFETCH(double, bottom);
+    QFETCH(QString, side);
+    photo::FoundResistor resistor;
+    resistor.outline = {{{20, top}, {620, top}, {620, bottom}, {20, bottom}}};
+    resistor.axisFrom = {20, (top + bottom) / 2};
+    resistor.axisTo = {620, (top + bottom) / 2};
+    resistor.bands = {0.2, 0.35, 0.5, 0.8};
+    QFont font;
+    font.setBold(true);
+    const QRectF view(0, 0, 640, 480);
+    const auto marks = PhotoView::bandMarks(resistor, QTransform(), view, QFontMetricsF(font));
+    QCOMPARE(marks.numbers.size(), std::size_t(4));
+    for (std::size_t k = 0; k < marks.numbers.size(); ++k) {
+        const QRectF box = marks.numbers[k];
+        QVERIFY2(view.contains(box), qPrintable(QString::number(k + 1)));
+        const double y = box.center().y();
+        const QString found = y > bottom ? "below" : y < top ? "above" : "inside";
+        QCOMPARE(found, side);
+        // Tied to its band, from the body's edge on the number's side.
+        QCOMPARE(marks.ties[k].p1().x(), 20 + 600 * resistor.bands[k]);
+        QCOMPARE(marks.ties[k].p1().y(), side == "above" ? top : bottom);
+    }
 }
 
 void TstPhotoWindow::loaderDeliversOffTheWindowThread()
