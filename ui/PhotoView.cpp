@@ -125,16 +125,18 @@ PhotoView::BandMarks PhotoView::bandMarks(const photo::FoundResistor& resistor,
     // edge where the body fills the photo across.
     const std::vector<double> places =
         labelPlaces(resistor.bands, axis.length(), metrics.height() + 4);
+    for (const double band : resistor.bands) {
+        const QPointF centre = from + (to - from) * band;
+        marks.bands.push_back({centre - across * half, centre + across * half});
+    }
     const double beside = half + metrics.height() * 1.2;
     for (const double offset : {beside, -beside, half - metrics.height() * 0.9}) {
         const QPointF side = across * (offset < 0 ? -1 : 1);
-        marks.bands.clear();
         marks.ties.clear();
         marks.numbers.clear();
         bool inView = true;
         for (std::size_t k = 0; k < resistor.bands.size(); ++k) {
             const QPointF centre = from + (to - from) * resistor.bands[k];
-            marks.bands.push_back({centre - across * half, centre + across * half});
             const QPointF label = from + (to - from) * places[k] + across * offset;
             marks.ties.push_back({centre + side * half, label});
             QRectF box(QPointF(), metrics.size(0, QString::number(k + 1)) + QSizeF(6, 2));
@@ -157,7 +159,7 @@ void PhotoView::paintResistor(QPainter& painter, const QTransform& toView) const
     painter.setPen(QPen(OutlineColour, 2));
     painter.drawPolygon(marks.outline);
     // Each band: a line across the body at its place on the axis, as wide as the body,
-    // with its number beside the body.
+    // and its number in a dark box, tied to it.
     for (std::size_t k = 0; k < marks.numbers.size(); ++k) {
         painter.setPen(QPen(MarkColour, 2));
         painter.drawLine(marks.bands[k]);
