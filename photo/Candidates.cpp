@@ -355,17 +355,16 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
 namespace {
 
 // A colour set read along the strip, and the same set with a grey band taken for silver
-// where silver may stand. A silver band has no colour of its own: lit from the side it is
-// a grey little lighter than the body, and the networks, which saw few silver multipliers
-// while learning, read it grey. Whether silver or grey is meant, the value's size tells.
+// where silver may stand (addIfAllowed keeps only those). A silver band has no colour of
+// its own: lit from the side it is a grey a little lighter than the body, and the
+// networks, which saw few silver multipliers while learning, read it grey. Whether silver
+// or grey is meant, the value's size tells.
 void addSequenceReading(const std::vector<int>& chosen, const std::vector<double>& centres,
                         int layout, double base, std::vector<Reading>& out)
 {
     addIfAllowed(chosen, centres, layout, base, out);
-    const std::vector<bandroles::Role> roles = rolesOf(layout);
     for (std::size_t k = 0; k < chosen.size(); ++k) {
-        if (chosen[k] != Grey ||
-            !bandroles::allowed(colourcode::Colours[std::size_t(Silver)], roles[k]))
+        if (chosen[k] != Grey)
             continue;
         std::vector<int> silver = chosen;
         silver[k] = Silver;
