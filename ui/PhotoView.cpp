@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PhotoView.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRubberBand>
 
 #include <cmath>
 #include <vector>
@@ -12,6 +14,10 @@ namespace {
 constexpr QSize MaxShown(640, 480);
 const QColor OutlineColour(0, 230, 118); // a green that no band colour is
 const QColor MarkColour(255, 255, 255);
+// A drag shorter than this either way (view pixels) is a click; a region narrower than
+// this either way (photo pixels) cannot show a resistor's bands.
+constexpr int LeastDrag = 4;
+constexpr int LeastRegion = 12;
 
 QPointF point(const photo::Point& p)
 {
@@ -57,6 +63,8 @@ PhotoView::PhotoView(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(160, 120);
+    setCursor(Qt::CrossCursor);
+    setToolTip(QStringLiteral("Обведите резистор мышью, чтобы прочитать только его"));
 }
 
 void PhotoView::setPhoto(const QImage& photo, const photo::Reading& reading)
@@ -80,22 +88,69 @@ QRectF PhotoView::photoRect() const
     return {QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown};
 }
 
+QTransform PhotoView::toView() const
+{
+    const QRectF target = photoRect();
+    QTransform transform;
+    transform.translate(target.x(), target.y());
+    transform.scale(target.width() / photo_.width(), target.height() / photo_.height());
+    return transform;
+}
+
 void PhotoView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     if (photo_.isNull())
         return;
-    const QRectF target = photoRect();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, photo_);
+    painter.drawImage(photoRect(), photo_);
     if (!found_)
         return;
-    QTransform toView;
-    toView.translate(target.x(), target.y());
-    toView.scale(target.width() / photo_.width(), target.height() / photo_.height());
     painter.setRenderHint(QPainter::Antialiasing);
-    paintResistor(painter, toView);
+    paintResistor(painter, toView());
+}
+
+QRect PhotoView::photoRegion(const QPointF& from, const QPointF& to, const QTransform& toView,
+                             const QSize& photo)
+{
+    const QRectF drag = QRectF(from, to).normalized();
+    if (drag.width() < LeastDrag || drag.height() < LeastDrag || !toView.isInvertible())
+        return {};
+    const QRect region = toView.inverted().mapRect(drag).toAlignedRect() & QRect(QPoint(), photo);
+    if (region.width() < LeastRegion || region.height() < LeastRegion)
+        return {};
+    return region;
+}
+
+void PhotoView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || photo_.isNull())
+        return QWidget::mousePressEvent(event);
+    dragStart_ = event->position();
+    dragging_ = true;
+    if (!rubberBand_)
+        rubberBand_ = new QRubberBand(QRubberBand::Rectangle, this);
+    rubberBand_->setGeometry(QRect(dragStart_.toPoint(), QSize()));
+    rubberBand_->show();
+}
+
+void PhotoView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_)
+        return QWidget::mouseMoveEvent(event);
+    rubberBand_->setGeometry(QRectF(dragStart_, event->position()).normalized().toRect());
+}
+
+void PhotoView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !dragging_)
+        return QWidget::mouseReleaseEvent(event);
+    dragging_ = false;
+    rubberBand_->hide();
+    const QRect region = photoRegion(dragStart_, event->position(), toView(), photo_.size());
+    if (!region.isEmpty())
+        emit regionChosen(region);
 }
 
 PhotoView::BandMarks PhotoView::bandMarks(const photo::FoundResistor& resistor,

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The photo as the photo window shows it: fitted into the widget with its proportions
 // kept, the found body outlined and each band marked across the body with its number,
-// counted from the end read first.
+// counted from the end read first. A rectangle dragged over the photo with the mouse
+// names the part of the photo to read instead, for a photo with several resistors or one
+// the reader did not find.
 #pragma once
 
 #include "PhotoReader.h"
@@ -10,10 +12,13 @@
 #include <QImage>
 #include <QLineF>
 #include <QPolygonF>
+#include <QRect>
 #include <QTransform>
 #include <QWidget>
 
 #include <vector>
+
+class QRubberBand;
 
 class PhotoView : public QWidget {
     Q_OBJECT
@@ -40,14 +45,31 @@ public:
     static BandMarks bandMarks(const photo::FoundResistor& resistor, const QTransform& toView,
                                const QRectF& visible, const QFontMetricsF& metrics);
 
+    // The part of a photo of the given size that a rectangle dragged in the view from one
+    // corner to the other covers, in photo pixels and within the photo; empty for a click
+    // or a sliver too thin to hold a resistor.
+    static QRect photoRegion(const QPointF& from, const QPointF& to, const QTransform& toView,
+                             const QSize& photo);
+
+signals:
+    // The user dragged a rectangle over this part of the photo (photo pixels).
+    void regionChosen(const QRect& region);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QRectF photoRect() const;
+    QTransform toView() const;
     void paintResistor(QPainter& painter, const QTransform& toView) const;
 
     QImage photo_;
     photo::FoundResistor resistor_;
     bool found_ = false;
+    QPointF dragStart_;
+    bool dragging_ = false;
+    QRubberBand* rubberBand_ = nullptr;
 };

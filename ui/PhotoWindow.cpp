@@ -14,6 +14,24 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A reading of a part of a photo, moved to where that part lies in the whole photo.
+photo::Reading movedBy(photo::Reading reading, const QPoint& offset)
+{
+    const auto move = [&](photo::Point& p) {
+        p.x += offset.x();
+        p.y += offset.y();
+    };
+    for (photo::Point& corner : reading.resistor.outline)
+        move(corner);
+    move(reading.resistor.axisFrom);
+    move(reading.resistor.axisTo);
+    return reading;
+}
+
+} // namespace
+
 QString PhotoWindow::candidateText(const photo::Candidate& candidate)
 {
     QStringList colours;
@@ -42,6 +60,7 @@ PhotoWindow::PhotoWindow(QWidget* parent)
     apply_->setDefault(true);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(view_, &PhotoView::regionChosen, this, &PhotoWindow::readRegion);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);
@@ -61,14 +80,23 @@ void PhotoWindow::clearChoices()
 
 void PhotoWindow::setReading(const QImage& photo, const photo::Reading& reading)
 {
+    photo_ = photo;
+    regionAt_.reset(); // a part of the last photo still being read is not shown
+    view_->setCursor(Qt::CrossCursor);
+    present(reading);
+    adjustSize();
+}
+
+void PhotoWindow::present(const photo::Reading& reading)
+{
     clearChoices();
-    view_->setPhoto(photo, reading);
+    view_->setPhoto(photo_, reading);
     const bool read = reading.failure == photo::Failure::None && !reading.candidates.empty();
     const photo::Failure failure =
         reading.failure == photo::Failure::None ? photo::Failure::BandsUnclear : reading.failure;
     photo::Image size;
-    size.width = photo.width();
-    size.height = photo.height();
+    size.width = photo_.width();
+    size.height = photo_.height();
     failure_->setText(read ? QString() : QString::fromStdString(photo::failureText(failure, size)));
     failure_->setVisible(!read);
     if (read) {
@@ -81,7 +109,34 @@ void PhotoWindow::setReading(const QImage& photo, const photo::Reading& reading)
         group_->button(0)->setChecked(true);
     }
     apply_->setEnabled(read);
-    adjustSize();
+}
+
+void PhotoWindow::readRegion(const QRect& region)
+{
+    if (!regionLoader_) {
+        regionLoader_ = new PhotoLoader(this);
+        connect(regionLoader_, &PhotoLoader::finished, this, &PhotoWindow::regionRead);
+    }
+    regionAt_ = region.topLeft();
+    view_->setCursor(Qt::BusyCursor);
+    regionLoader_->readImage(photo_.copy(region), QString());
+}
+
+void PhotoWindow::regionRead(const PhotoLoader::Result& result)
+{
+    if (!regionAt_)
+        return;
+    const QPoint at = *regionAt_;
+    regionAt_.reset();
+    view_->setCursor(Qt::CrossCursor);
+    present(movedBy(result.reading, at));
+}
+
+void PhotoWindow::done(int result)
+{
+    regionAt_.reset();
+    view_->setCursor(Qt::CrossCursor);
+    QDialog::done(result);
 }
 
 std::optional<photo::Candidate> PhotoWindow::chosen() const

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Фото резистора": the photo with what the reader found on it, and the readings it
 // offers, best first and chosen, for the user to confirm with "Применить" or leave with
-// "Отмена". With no reading it says why, and there is nothing to apply.
+// "Отмена". With no reading it says why, and there is nothing to apply. A part of the photo
+// dragged over with the mouse is read on its own, and what it shows replaces the reading.
 #pragma once
 
+#include "PhotoLoader.h"
 #include "PhotoReader.h"
 
 #include <QDialog>
 #include <QImage>
+#include <QPoint>
 
 #include <optional>
 #include <vector>
@@ -34,8 +37,13 @@ public:
     // The reading chosen; none when the photo had no reading.
     std::optional<photo::Candidate> chosen() const;
 
+    void done(int result) override;
+
 private:
     void clearChoices();
+    void present(const photo::Reading& reading);
+    void readRegion(const QRect& region);
+    void regionRead(const PhotoLoader::Result& result);
 
     PhotoView* view_;
     QLabel* failure_;
@@ -43,5 +51,8 @@ private:
     QButtonGroup* group_;
     QDialogButtonBox* buttons_;
     QPushButton* apply_ = nullptr;
+    QImage photo_;
     std::vector<photo::Candidate> candidates_;
+    PhotoLoader* regionLoader_ = nullptr;
+    std::optional<QPoint> regionAt_; // where in the photo the part being read lies
 };

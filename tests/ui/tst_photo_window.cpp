@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The photo window and the loader behind it: each reading written as the user reads it,
 // the best chosen, nothing to apply without a reading, the found body drawn over the
-// photo; photos read off the window's thread with only the newest result delivered; and
-// the reader module found by its name and entry.
+// photo, a part of the photo dragged over read on its own; photos read off the window's thread with
+// only the newest result delivered; and the reader module found by its name and entry.
 #include "PhotoCandidates.h"
 #include "PhotoFiles.h"
 #include "PhotoLoader.h"
@@ -19,6 +19,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -65,6 +68,11 @@ private slots:
     void photoFittedAndBodyOutlined();
     void bandNumbersStayInView_data();
     void bandNumbersStayInView();
+    void regionDragged_data();
+    void regionDragged();
+    void dragOverTheViewChoosesARegion();
+    void regionIsReadAloneAndShownInPlace();
+    void regionOfAnEarlierPhotoIsNotShown();
     void loaderDeliversOffTheWindowThread();
     void loaderDeliversOnlyTheNewest();
     void loaderSaysWhatItCouldNotRead();
@@ -209,6 +217,107 @@ void TstPhotoWindow::bandNumbersStayInView()
         QCOMPARE(marks.ties[k].p1().x(), 20 + 600 * resistor.bands[k]);
         QCOMPARE(marks.ties[k].p1().y(), side == "above" ? top : bottom);
     }
+}
+
+void TstPhotoWindow::regionDragged_data()
+{
+    // An 800 × 600 photo shown at 640 × 480: a view pixel is 1,25 photo pixels.
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<QRect>("region");
+    QTest::newRow("over the photo: in its pixels")
+        << QPointF(80, 80) << QPointF(240, 160) << QRect(100, 100, 200, 100);
+    QTest::newRow("up and to the left: the same")
+        << QPointF(240, 160) << QPointF(80, 80) << QRect(100, 100, 200, 100);
+    QTest::newRow("past the photo's edge: cut at it")
+        << QPointF(560, 400) << QPointF(700, 500) << QRect(700, 500, 100, 100);
+    QTest::newRow("a click: none") << QPointF(100, 100) << QPointF(102, 101) << QRect();
+    QTest::newRow("a sliver: none") << QPointF(80, 80) << QPointF(400, 85) << QRect();
+    QTest::newRow("beside the photo: none") << QPointF(650, 10) << QPointF(700, 60) << QRect();
+}
+
+void TstPhotoWindow::regionDragged()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(QRect, region);
+    QCOMPARE(PhotoView::photoRegion(from, to, QTransform::fromScale(0.8, 0.8), QSize(800, 600)),
+             region);
+}
+
+void TstPhotoWindow::dragOverTheViewChoosesARegion()
+{
+    PhotoView view;
+    view.setPhoto(greyPhoto(800, 600), readingOf({}));
+    view.resize(640, 480);
+    QSignalSpy spy(&view, &PhotoView::regionChosen);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
+    QCOMPARE(spy.size(), 0);
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(240, 160));
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 120), view.mapToGlobal(QPointF(150, 120)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &move);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(80, 80));
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toRect(), QRect(100, 100, 200, 100));
+}
+
+void TstPhotoWindow::regionIsReadAloneAndShownInPlace()
+{
+    QSize readSize;
+    PhotoLoader::setReadFunction([&](const photo::Image& image) {
+        readSize = QSize(image.width, image.height);
+        photo::Reading reading = readingOf({candidate({4, 3, 8, 2}, "1 МОм ±5%", 0.95)});
+        reading.resistor.outline = {{{20, 20}, {180, 20}, {180, 80}, {20, 80}}};
+        reading.resistor.axisFrom = {20, 50};
+        reading.resistor.axisTo = {180, 50};
+        return reading;
+    });
+    PhotoWindow window;
+    window.setReading(greyPhoto(800, 600), readingOf({candidate({4, 4, 4, 2}, "110 Ом ±5%", 0.5),
+                                                      candidate({4, 5, 4, 2}, "120 Ом ±5%", 0.1)}));
+    auto* view = window.findChild<PhotoView*>();
+    emit view->regionChosen(QRect(100, 200, 200, 100));
+    QTRY_COMPARE(window.findChildren<QRadioButton*>().size(), 1);
+    PhotoLoader::setReadFunction({});
+    QCOMPARE(readSize, QSize(200, 100));
+    QCOMPARE(window.chosen()->answer, std::string("1 МОм ±5%"));
+    QVERIFY(button(window, QStringLiteral("Применить"))->isEnabled());
+    // The outline found in the part, (20, 20) to (180, 80), drawn where the part lies: its
+    // top edge runs at photo y = 220 from x = 120 to 280, clear of the bands at x = 140.
+    const QImage shown = view->grab().toImage();
+    const double scale = std::min(view->width() / 800.0, view->height() / 600.0);
+    const QPointF edge((view->width() - 800 * scale) / 2 + 140 * scale,
+                       (view->height() - 600 * scale) / 2 + 220 * scale);
+    bool outlined = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+        const QColor c = shown.pixelColor(edge.toPoint() + QPoint(0, dy));
+        outlined = outlined || (c.green() > 200 && c.red() < 60);
+    }
+    QVERIFY(outlined);
+}
+
+void TstPhotoWindow::regionOfAnEarlierPhotoIsNotShown()
+{
+    std::atomic<bool> release{false};
+    std::atomic<bool> done{false};
+    PhotoLoader::setReadFunction([&](const photo::Image&) {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        done = true;
+        return readingOf({candidate({4, 3, 8, 2}, "1 МОм ±5%", 0.95)});
+    });
+    PhotoWindow window;
+    window.setReading(greyPhoto(800, 600), readingOf({candidate({4, 4, 4, 2}, "110 Ом ±5%", 0.5)}));
+    emit window.findChild<PhotoView*>()->regionChosen(QRect(100, 200, 200, 100));
+    // A new photo comes before the part of the first one is read.
+    window.setReading(greyPhoto(400, 300), readingOf({candidate({4, 3, 4, 2}, "100 Ом ±5%", 0.9)}));
+    release = true;
+    QTRY_VERIFY(done);
+    QTest::qWait(100);
+    PhotoLoader::setReadFunction({});
+    QCOMPARE(window.findChildren<QRadioButton*>().size(), 1);
+    QCOMPARE(window.chosen()->answer, std::string("100 Ом ±5%"));
 }
 
 void TstPhotoWindow::loaderDeliversOffTheWindowThread()
