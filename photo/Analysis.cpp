@@ -18,6 +18,9 @@ namespace {
 // The body is looked for in a copy at most this many pixels on its longer side: enough
 // for the outline, and the bands are read from the full-size photo afterwards.
 constexpr int WorkingSide = 800;
+// A smaller photo (a part cut out around one resistor) is read enlarged to this many
+// pixels on its longer side, as the close views the models were fitted to were.
+constexpr int LeastSide = 400;
 
 Body bodyOf(const BodyBox& box, double toPhoto)
 {
@@ -90,6 +93,21 @@ Analysis analysed(const cv::Mat& rgb, const BodyBox& box, double scale, const La
     return out;
 }
 
+// A body found in a photo enlarged by a factor, where it lies in the photo itself.
+Body shrunk(Body body, double factor)
+{
+    const auto shrink = [factor](Point& p) {
+        p.x /= factor;
+        p.y /= factor;
+    };
+    for (Point& corner : body.corners)
+        shrink(corner);
+    shrink(body.from);
+    shrink(body.to);
+    body.width /= factor;
+    return body;
+}
+
 // Whether two outlines are the same body to within a few per cent of its length.
 bool alike(const BodyBox& a, const BodyBox& b)
 {
@@ -104,9 +122,15 @@ bool alike(const BodyBox& a, const BodyBox& b)
 
 std::vector<Analysis> analyses(const Image& image)
 {
-    const cv::Mat rgb(image.height, image.width, CV_8UC3, const_cast<std::uint8_t*>(image.rgb),
-                      std::size_t(image.stride));
-    const double scale = std::min(1.0, double(WorkingSide) / std::max(image.width, image.height));
+    cv::Mat rgb(image.height, image.width, CV_8UC3, const_cast<std::uint8_t*>(image.rgb),
+                std::size_t(image.stride));
+    const double enlarged = std::max(1.0, double(LeastSide) / std::max(image.width, image.height));
+    if (enlarged > 1.0) {
+        cv::Mat larger;
+        cv::resize(rgb, larger, {}, enlarged, enlarged, cv::INTER_CUBIC);
+        rgb = larger;
+    }
+    const double scale = std::min(1.0, double(WorkingSide) / std::max(rgb.cols, rgb.rows));
     cv::Mat working = rgb;
     if (scale < 1.0)
         cv::resize(rgb, working, {}, scale, scale, cv::INTER_AREA);
@@ -127,6 +151,8 @@ std::vector<Analysis> analyses(const Image& image)
         if (boxes[i].length <= 0 || (i > 0 && boxes[0].length > 0 && alike(boxes[0], boxes[i])))
             continue;
         out.push_back(analysed(rgb, boxes[i], scale, background));
+        if (enlarged > 1.0)
+            out.back().body = shrunk(out.back().body, enlarged);
     }
     if (out.empty()) {
         out.emplace_back();

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The photo reader on real photos (fixtures/SOURCES.md): the body it finds lies inside
 // the box the photo's publisher drew around the resistor, also with the photo turned a
-// quarter or half round, and reading the same photo twice gives the same answer.
+// quarter or half round, and reading the same photo twice gives the same answer; the part
+// of the photo around the resistor, cut out as a user would drag over it, reads right and
+// its outline lies on the resistor.
 #include "PhotoFile.h"
 #include "PhotoReader.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -32,6 +35,31 @@ QImage load(const char* file, int turn)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
+// The published box in the turned photo, as shares of its width and height: centre and size.
+struct Box {
+    double x, y, w, h;
+};
+
+Box turnedBox(const Fixture& f)
+{
+    if (f.turn == 90)
+        return {1 - f.y, f.x, f.h, f.w};
+    if (f.turn == 180)
+        return {1 - f.x, 1 - f.y, f.w, f.h};
+    return {f.x, f.y, f.w, f.h};
+}
+
+// The outline's centre, as shares of the photo's width and height.
+QPointF outlineCentre(const photo::Reading& r, const QSize& photo)
+{
+    double cx = 0, cy = 0;
+    for (const photo::Point& p : r.resistor.outline) {
+        cx += p.x / 4 / photo.width();
+        cy += p.y / 4 / photo.height();
+    }
+    return {cx, cy};
+}
+
 class RealPhoto : public testing::TestWithParam<Fixture> {};
 
 TEST_P(RealPhoto, FindsTheBodyInsideThePublishedBox)
@@ -42,28 +70,36 @@ TEST_P(RealPhoto, FindsTheBodyInsideThePublishedBox)
     const photo::Image pixels = photo::pixelsOf(image);
     const photo::Reading r = photo::read(pixels);
     ASSERT_NE(r.failure, photo::Failure::NoResistor);
-    double cx = 0, cy = 0;
-    for (const photo::Point& p : r.resistor.outline) {
-        cx += p.x / 4 / image.width();
-        cy += p.y / 4 / image.height();
-    }
-    // The box in the turned photo.
-    double bx = f.x, by = f.y, bw = f.w, bh = f.h;
-    if (f.turn == 90) {
-        bx = 1 - f.y;
-        by = f.x;
-        std::swap(bw, bh);
-    } else if (f.turn == 180) {
-        bx = 1 - f.x;
-        by = 1 - f.y;
-    }
-    EXPECT_LE(std::abs(cx - bx), bw / 2);
-    EXPECT_LE(std::abs(cy - by), bh / 2);
+    const QPointF centre = outlineCentre(r, image.size());
+    const Box box = turnedBox(f);
+    EXPECT_LE(std::abs(centre.x() - box.x), box.w / 2);
+    EXPECT_LE(std::abs(centre.y() - box.y), box.h / 2);
 
     const photo::Reading again = photo::read(pixels);
     ASSERT_EQ(again.candidates.size(), r.candidates.size());
     for (std::size_t k = 0; k < r.candidates.size(); ++k)
         EXPECT_EQ(again.candidates[k].answer, r.candidates[k].answer);
+}
+
+TEST_P(RealPhoto, ReadsThePartAroundTheResistorAlone)
+{
+    const Fixture& f = GetParam();
+    const QImage image = load(f.file, f.turn);
+    ASSERT_FALSE(image.isNull());
+    // The box widened by a third of its size on each side, a few tens of pixels across.
+    const Box box = turnedBox(f);
+    const QRect part =
+        QRectF((box.x - box.w * 5 / 6) * image.width(), (box.y - box.h * 5 / 6) * image.height(),
+               box.w * 5 / 3 * image.width(), box.h * 5 / 3 * image.height())
+            .toRect();
+    const QImage cut = image.copy(part);
+    const photo::Reading r = photo::read(photo::pixelsOf(cut));
+    ASSERT_EQ(r.failure, photo::Failure::None);
+    EXPECT_EQ(r.candidates.front().answer, "100 Ом ±5%");
+    // The body in the middle fifth of the part, where the box is.
+    const QPointF centre = outlineCentre(r, cut.size());
+    EXPECT_LE(std::abs(centre.x() - 0.5), 0.2);
+    EXPECT_LE(std::abs(centre.y() - 0.5), 0.2);
 }
 
 // clang-format off
