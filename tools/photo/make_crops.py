@@ -7,7 +7,10 @@ the box widened by a tenth on each side and enlarged to at least MIN_SIDE pixels
 longer side, written as PNG with a labels.tsv (the value only). Development only;
 deterministic.
 
-  make_crops.py PHOTO_FOLDER OUT_FOLDER
+  make_crops.py PHOTO_FOLDER OUT_FOLDER [MIN_SIDE]
+
+MIN_SIDE 0 leaves the crops at the photo's own scale, as a part dragged over in the photo
+window is.
 
 PHOTO_FOLDER holds the photos and labels.tsv (make_labels.py ... detection); the YOLO
 boxes are in ../labels beside it.
@@ -30,6 +33,7 @@ def boxes(folder, name):
 
 def main():
     folder, out = sys.argv[1:3]
+    min_side = int(sys.argv[3]) if len(sys.argv) > 3 else MIN_SIDE
     os.makedirs(out, exist_ok=True)
     rows = ['file\tohms\ttolerance\tbands']
     for line in open(os.path.join(folder, 'labels.tsv')):
@@ -47,7 +51,7 @@ def main():
         if x1 - x0 < 16 or y1 - y0 < 16:
             continue
         crop = img[y0:y1, x0:x1]
-        scale = max(1.0, MIN_SIDE / max(crop.shape[:2]))
+        scale = max(1.0, min_side / max(crop.shape[:2]))
         if scale > 1.0:
             crop = cv2.resize(crop, None, fx=scale, fy=scale, interpolation=cv2.INTER_CUBIC)
         name = os.path.splitext(c[0])[0] + '.png'
