@@ -46,8 +46,8 @@ struct FoundResistor {
 
 // One reading of the bands, a set the band decoder reads as a nominal.
 struct Candidate {
-    std::vector<int> colours; // colour-code indices (1 silver .. 12 white), from the end read
-                              // first; 3, 4, 5 or 6 of them
+    std::vector<int> colours;     // colour-code indices (1 silver .. 12 white), from the end read
+                                  // first; 3, 4, 5 or 6 of them
     std::int64_t significand = 0; // the value in ohms is significand × 10^exponent, exactly
     int exponent = 0;
     std::string tolerance;  // per cent, decimal comma as in the band lists ("5", "0,25");
@@ -64,7 +64,24 @@ struct Reading {
 };
 
 // Reads one photo. Never throws for any pixels; time and memory bounded by the size.
+// Where the body found takes up little of the photo and its reading is not sure, the part
+// around it is read again on its own, as a close view, and the surer reading stands.
 Reading read(const Image& image);
+
+// A reading of the part of a photo whose top left corner lies at (left, top), moved to
+// where that part lies in the photo.
+inline Reading movedBy(Reading reading, double left, double top)
+{
+    const auto move = [&](Point& p) {
+        p.x += left;
+        p.y += top;
+    };
+    for (Point& corner : reading.resistor.outline)
+        move(corner);
+    move(reading.resistor.axisFrom);
+    move(reading.resistor.axisTo);
+    return reading;
+}
 
 // The user's words for a failure, UTF-8 Russian ("На фото не найден резистор.").
 std::string failureText(Failure failure, const Image& image);

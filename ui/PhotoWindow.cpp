@@ -14,24 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// A reading of a part of a photo, moved to where that part lies in the whole photo.
-photo::Reading movedBy(photo::Reading reading, const QPoint& offset)
-{
-    const auto move = [&](photo::Point& p) {
-        p.x += offset.x();
-        p.y += offset.y();
-    };
-    for (photo::Point& corner : reading.resistor.outline)
-        move(corner);
-    move(reading.resistor.axisFrom);
-    move(reading.resistor.axisTo);
-    return reading;
-}
-
-} // namespace
-
 QString PhotoWindow::candidateText(const photo::Candidate& candidate)
 {
     QStringList colours;
@@ -129,7 +111,7 @@ void PhotoWindow::regionRead(const PhotoLoader::Result& result)
     const QPoint at = *regionAt_;
     regionAt_.reset();
     view_->setCursor(Qt::CrossCursor);
-    present(movedBy(result.reading, at));
+    present(photo::movedBy(result.reading, at.x(), at.y()));
 }
 
 void PhotoWindow::done(int result)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The photo reader on real photos (fixtures/SOURCES.md): the body it finds lies inside
-// the box the photo's publisher drew around the resistor, also with the photo turned a
-// quarter or half round, and reading the same photo twice gives the same answer; the part
-// of the photo around the resistor, cut out as a user would drag over it, reads right and
-// its outline lies on the resistor.
+// The photo reader on real photos (fixtures/SOURCES.md): it reads them right, and the body
+// it finds lies inside the box the photo's publisher drew around the resistor, also with
+// the photo turned a quarter or half round; reading the same photo twice gives the same
+// answer; the part of the photo around the resistor, cut out as a user would drag over it,
+// reads right and its outline lies on the resistor.
 #include "PhotoFile.h"
 #include "PhotoReader.h"
 
@@ -23,6 +23,7 @@ struct Fixture {
     const char* file;
     double x, y, w, h; // the resistor's box, shares of the photo's width and height
     int turn;          // degrees the photo is turned before reading: 0, 90 or 180
+    const char* value; // what the resistor reads
 };
 
 QImage load(const char* file, int turn)
@@ -70,6 +71,8 @@ TEST_P(RealPhoto, FindsTheBodyInsideThePublishedBox)
     const photo::Image pixels = photo::pixelsOf(image);
     const photo::Reading r = photo::read(pixels);
     ASSERT_NE(r.failure, photo::Failure::NoResistor);
+    ASSERT_FALSE(r.candidates.empty());
+    EXPECT_EQ(r.candidates.front().answer, f.value);
     const QPointF centre = outlineCentre(r, image.size());
     const Box box = turnedBox(f);
     EXPECT_LE(std::abs(centre.x() - box.x), box.w / 2);
@@ -95,7 +98,7 @@ TEST_P(RealPhoto, ReadsThePartAroundTheResistorAlone)
     const QImage cut = image.copy(part);
     const photo::Reading r = photo::read(photo::pixelsOf(cut));
     ASSERT_EQ(r.failure, photo::Failure::None);
-    EXPECT_EQ(r.candidates.front().answer, "100 Ом ±5%");
+    EXPECT_EQ(r.candidates.front().answer, f.value);
     // The body in the middle fifth of the part, where the box is.
     const QPointF centre = outlineCentre(r, cut.size());
     EXPECT_LE(std::abs(centre.x() - 0.5), 0.2);
@@ -104,10 +107,12 @@ TEST_P(RealPhoto, ReadsThePartAroundTheResistorAlone)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Fixtures, RealPhoto, testing::Values(
-    Fixture{"centre", "100R-centre.jpg", 0.4736, 0.4736, 0.0814, 0.0300, 0},
-    Fixture{"centreQuarterTurn", "100R-centre.jpg", 0.4736, 0.4736, 0.0814, 0.0300, 90},
-    Fixture{"side", "100R-side.jpg", 0.7921, 0.4614, 0.0500, 0.0857, 0},
-    Fixture{"sideUpsideDown", "100R-side.jpg", 0.7921, 0.4614, 0.0500, 0.0857, 180}),
+    Fixture{"centre", "100R-centre.jpg", 0.4736, 0.4736, 0.0814, 0.0300, 0, "100 Ом ±5%"},
+    Fixture{"centreQuarterTurn", "100R-centre.jpg", 0.4736, 0.4736, 0.0814, 0.0300, 90, "100 Ом ±5%"},
+    Fixture{"side", "100R-side.jpg", 0.7921, 0.4614, 0.0500, 0.0857, 0, "100 Ом ±5%"},
+    Fixture{"sideUpsideDown", "100R-side.jpg", 0.7921, 0.4614, 0.0500, 0.0857, 180, "100 Ом ±5%"},
+    // Small in the photo, read surely only from a closer look.
+    Fixture{"small", "15R-small.jpg", 0.5464, 0.2836, 0.0471, 0.0614, 0, "15 Ом ±5%"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
