@@ -63,7 +63,7 @@ PhotoView::PhotoView(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(160, 120);
-    setCursor(Qt::CrossCursor);
+    setBusy(false);
     setToolTip(QStringLiteral("Обведите резистор мышью, чтобы прочитать только его"));
 }
 
@@ -75,6 +75,11 @@ void PhotoView::setPhoto(const QImage& photo, const photo::Reading& reading)
         reading.failure == photo::Failure::None || reading.failure == photo::Failure::BandsUnclear;
     updateGeometry();
     update();
+}
+
+void PhotoView::setBusy(bool busy)
+{
+    setCursor(busy ? Qt::BusyCursor : Qt::CrossCursor);
 }
 
 QSize PhotoView::sizeHint() const

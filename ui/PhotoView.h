@@ -31,6 +31,9 @@ public:
 
     void setPhoto(const QImage& photo, const photo::Reading& reading);
 
+    // A busy cursor over the photo while a part of it is read.
+    void setBusy(bool busy);
+
     QSize sizeHint() const override;
 
     // What is drawn over the photo, in the view's coordinates: the body's outline, a line

@@ -64,7 +64,7 @@ void PhotoWindow::setReading(const QImage& photo, const photo::Reading& reading)
 {
     photo_ = photo;
     regionAt_.reset(); // a part of the last photo still being read is not shown
-    view_->setCursor(Qt::CrossCursor);
+    view_->setBusy(false);
     present(reading);
     adjustSize();
 }
@@ -100,7 +100,7 @@ void PhotoWindow::readRegion(const QRect& region)
         connect(regionLoader_, &PhotoLoader::finished, this, &PhotoWindow::regionRead);
     }
     regionAt_ = region.topLeft();
-    view_->setCursor(Qt::BusyCursor);
+    view_->setBusy(true);
     regionLoader_->readImage(photo_.copy(region), QString());
 }
 
@@ -110,15 +110,8 @@ void PhotoWindow::regionRead(const PhotoLoader::Result& result)
         return;
     const QPoint at = *regionAt_;
     regionAt_.reset();
-    view_->setCursor(Qt::CrossCursor);
+    view_->setBusy(false);
     present(photo::movedBy(result.reading, at.x(), at.y()));
-}
-
-void PhotoWindow::done(int result)
-{
-    regionAt_.reset();
-    view_->setCursor(Qt::CrossCursor);
-    QDialog::done(result);
 }
 
 std::optional<photo::Candidate> PhotoWindow::chosen() const

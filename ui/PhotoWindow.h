@@ -37,8 +37,6 @@ public:
     // The reading chosen; none when the photo had no reading.
     std::optional<photo::Candidate> chosen() const;
 
-    void done(int result) override;
-
 private:
     void clearChoices();
     void present(const photo::Reading& reading);
