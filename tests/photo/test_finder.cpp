@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The resistor finder on real photos (fixtures/SOURCES.md): the box it is surest of lies on
+// the resistor the photo's publisher boxed, also with the photo turned; on a photo with no
+// resistor in it, and on photos of odd shapes, it is sure of nothing and never fails.
+#include "Finder.h"
+#include "PhotoFile.h"
+
+#include <QImage>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using photo::detail::FoundBox;
+
+QImage load(const char* file, int turn)
+{
+    QImage image = photo::decodeFile(
+                       QString::fromLocal8Bit(std::getenv("QUARELON_PHOTO_FIXTURES")) + '/' + file)
+                       .image;
+    if (turn)
+        image = image.transformed(QTransform().rotate(turn));
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+// Shared area over joint area.
+double overlap(const FoundBox& a, const FoundBox& b)
+{
+    const double w = std::max(0.0, std::min(a.right, b.right) - std::max(a.left, b.left));
+    const double h = std::max(0.0, std::min(a.bottom, b.bottom) - std::max(a.top, b.top));
+    const double joint =
+        (a.right - a.left) * (a.bottom - a.top) + (b.right - b.left) * (b.bottom - b.top) - w * h;
+    return joint > 0 ? w * h / joint : 0;
+}
+
+struct Fixture {
+    const char* name;
+    const char* file;
+    double x, y, w, h; // the published box, shares of the unturned photo's width and height
+    int turn;          // degrees the photo is turned before it is looked at: 0, 90 or 180
+};
+
+// The published box in the turned photo, in its pixels.
+FoundBox publishedBox(const Fixture& f, const QImage& turned)
+{
+    double x = f.x, y = f.y, w = f.w, h = f.h;
+    if (f.turn == 90) {
+        x = 1 - f.y;
+        y = f.x;
+        std::swap(w, h);
+    } else if (f.turn == 180) {
+        x = 1 - f.x;
+        y = 1 - f.y;
+    }
+    const double W = turned.width(), H = turned.height();
+    return {(x - w / 2) * W, (y - h / 2) * H, (x + w / 2) * W, (y + h / 2) * H, 1};
+}
+
+class FinderOnPhoto : public testing::TestWithParam<Fixture> {};
+
+TEST_P(FinderOnPhoto, IsSurestOfThePublishedBox)
+{
+    const Fixture& f = GetParam();
+    const QImage image = load(f.file, f.turn);
+    ASSERT_FALSE(image.isNull());
+    const std::vector<FoundBox> boxes = photo::detail::findResistors(photo::pixelsOf(image));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_GE(boxes.front().score, 0.5);
+    EXPECT_GE(overlap(boxes.front(), publishedBox(f, image)), 0.5);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Fixtures, FinderOnPhoto, testing::Values(
+    Fixture{"centre", "100R-centre.jpg", 0.4736, 0.4736, 0.0814, 0.0300, 0},
+    Fixture{"centreQuarterTurn", "100R-centre.jpg", 0.4736, 0.4736, 0.0814, 0.0300, 90},
+    Fixture{"sideUpsideDown", "100R-side.jpg", 0.7921, 0.4614, 0.0500, 0.0857, 180},
+    Fixture{"small", "15R-small.jpg", 0.5464, 0.2836, 0.0471, 0.0614, 0},
+    Fixture{"onDesk", "24K-on-desk.jpg", 0.4029, 0.3500, 0.0857, 0.0429, 0},
+    Fixture{"looped", "5K1-looped.jpg", 0.3807, 0.5014, 0.1129, 0.0457, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+struct Plain {
+    const char* name;
+    int width, height;
+};
+
+class FinderOnPlain : public testing::TestWithParam<Plain> {};
+
+TEST_P(FinderOnPlain, IsSureOfNothing)
+{
+    const Plain& p = GetParam();
+    QImage image(p.width, p.height, QImage::Format_RGB888);
+    image.fill(QColor(150, 140, 120));
+    const std::vector<FoundBox> boxes = photo::detail::findResistors(photo::pixelsOf(image));
+    EXPECT_TRUE(boxes.empty() || boxes.front().score < 0.3) << boxes.front().score;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Shapes, FinderOnPlain, testing::Values(
+    Plain{"desk", 640, 480},
+    Plain{"onePixel", 1, 1},
+    Plain{"row", 1000, 1},
+    Plain{"column", 1, 1000}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+} // namespace
