@@ -112,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RealPhoto, testing::Values(
     Fixture{"side", "100R-side.jpg", 0.7921, 0.4614, 0.0500, 0.0857, 0, "100 Ом ±5%"},
     Fixture{"sideUpsideDown", "100R-side.jpg", 0.7921, 0.4614, 0.0500, 0.0857, 180, "100 Ом ±5%"},
     // Small in the photo, read surely only from a closer look.
-    Fixture{"small", "15R-small.jpg", 0.5464, 0.2836, 0.0471, 0.0614, 0, "15 Ом ±5%"}),
+    Fixture{"small", "15R-small.jpg", 0.5464, 0.2836, 0.0471, 0.0614, 0, "15 Ом ±5%"},
+    // Small in the photo, and read whole taken for a lead or the desk: the finder's part.
+    Fixture{"onDesk", "24K-on-desk.jpg", 0.4029, 0.3500, 0.0857, 0.0429, 0, "24 кОм ±5%"},
+    Fixture{"onDeskQuarterTurn", "24K-on-desk.jpg", 0.4029, 0.3500, 0.0857, 0.0429, 90, "24 кОм ±5%"},
+    Fixture{"looped", "5K1-looped.jpg", 0.3807, 0.5014, 0.1129, 0.0457, 0, "5,1 кОм ±5%"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
