@@ -64,8 +64,10 @@ struct Reading {
 };
 
 // Reads one photo. Never throws for any pixels; time and memory bounded by the size.
-// Where the body found takes up little of the photo and its reading is not sure, the part
-// around it is read again on its own, as a close view, and the surer reading stands.
+// Where a resistor is seen small in the photo (the largest, of several), the part around
+// it is read on its own, as a close view. Otherwise the photo is read whole, and where the
+// body found takes up little of it and its reading is not sure, the part around the body
+// is read again and the surer reading stands.
 Reading read(const Image& image);
 
 // A reading of the part of a photo whose top left corner lies at (left, top), moved to
