@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Finder.h"
 
-#include <opencv2/dnn.hpp>
+#include "BuiltInModel.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -20,17 +21,13 @@ namespace {
 constexpr int Side = 320, Stride = 8, Cells = Side / Stride;
 constexpr double Pad = 128;
 
-// The network, read once from the bytes built into the reader; one photo at a time.
-struct Model {
-    std::mutex mutex;
-    cv::dnn::Net net;
-    bool tried = false;
-};
+// The network, read once from the bytes built into the reader; it runs one photo at a time.
+std::mutex running;
 
-Model& model()
+cv::dnn::Net& network()
 {
-    static Model m;
-    return m;
+    static cv::dnn::Net net = builtInNetwork(FinderModel, FinderModelSize);
+    return net;
 }
 
 double sigmoid(float x)
@@ -95,21 +92,12 @@ std::vector<FoundBox> findResistors(const Image& image, double least)
 {
     double scale = 1;
     const cv::Mat blob = cv::dnn::blobFromImage(fitted(image, scale), 1 / 255.0);
-    Model& m = model();
-    const std::lock_guard<std::mutex> lock(m.mutex);
-    if (!m.tried) {
-        m.tried = true;
-        try {
-            m.net = cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(FinderModel),
-                                             FinderModelSize);
-        } catch (const cv::Exception&) {
-            // Without the network the reader goes by the body's own outline alone.
-        }
-    }
-    if (m.net.empty())
+    const std::lock_guard<std::mutex> lock(running);
+    cv::dnn::Net& net = network();
+    if (net.empty()) // without the network the reader goes by the body's own outline alone
         return {};
-    m.net.setInput(blob);
-    const cv::Mat out = m.net.forward();
+    net.setInput(blob);
+    const cv::Mat out = net.forward();
     if (out.dims != 4 || out.size[1] != 5 || out.size[2] != Cells || out.size[3] != Cells)
         return {};
     return boxesOf(out, scale, least);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sequence.h"
 
+#include "BuiltInModel.h"
 #include "Lab.h"
 
 #include <opencv2/dnn.hpp>
@@ -81,13 +82,11 @@ void readModels(std::vector<Network>& nets)
                            {DrawnSequenceModel, DrawnSequenceModelSize, DrawnShare},
                            {LongDrawnSequenceModel, LongDrawnSequenceModelSize, DrawnShare}};
     for (const auto& [bytes, size, share] : built) {
-        try {
-            nets.push_back(
-                {cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(bytes), size), share});
-        } catch (const cv::Exception&) {
-            // A network that cannot be read is left out; without any, the bands found are
-            // read by the colour model alone.
-        }
+        // A network that cannot be read is left out; without any, the bands found are read
+        // by the colour model alone.
+        cv::dnn::Net net = builtInNetwork(bytes, size);
+        if (!net.empty())
+            nets.push_back({std::move(net), share});
     }
 }
 
