@@ -3,31 +3,18 @@
 // the resistor the photo's publisher boxed, also with the photo turned; on a photo with no
 // resistor in it, and on photos of odd shapes, it is sure of nothing and never fails.
 #include "Finder.h"
-#include "PhotoFile.h"
-
-#include <QImage>
-#include <QTransform>
+#include "FixturePhotos.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
+using fixtures::load;
 using photo::detail::FoundBox;
-
-QImage load(const char* file, int turn)
-{
-    QImage image = photo::decodeFile(
-                       QString::fromLocal8Bit(std::getenv("QUARELON_PHOTO_FIXTURES")) + '/' + file)
-                       .image;
-    if (turn)
-        image = image.transformed(QTransform().rotate(turn));
-    return image.convertToFormat(QImage::Format_RGB888);
-}
 
 // Shared area over joint area.
 double overlap(const FoundBox& a, const FoundBox& b)
@@ -49,17 +36,9 @@ struct Fixture {
 // The published box in the turned photo, in its pixels.
 FoundBox publishedBox(const Fixture& f, const QImage& turned)
 {
-    double x = f.x, y = f.y, w = f.w, h = f.h;
-    if (f.turn == 90) {
-        x = 1 - f.y;
-        y = f.x;
-        std::swap(w, h);
-    } else if (f.turn == 180) {
-        x = 1 - f.x;
-        y = 1 - f.y;
-    }
+    const fixtures::Box b = fixtures::turned({f.x, f.y, f.w, f.h}, f.turn);
     const double W = turned.width(), H = turned.height();
-    return {(x - w / 2) * W, (y - h / 2) * H, (x + w / 2) * W, (y + h / 2) * H, 1};
+    return {(b.x - b.w / 2) * W, (b.y - b.h / 2) * H, (b.x + b.w / 2) * W, (b.y + b.h / 2) * H, 1};
 }
 
 class FinderOnPhoto : public testing::TestWithParam<Fixture> {};

@@ -4,16 +4,14 @@
 // the photo turned a quarter or half round; reading the same photo twice gives the same
 // answer; the part of the photo around the resistor, cut out as a user would drag over it,
 // reads right and its outline lies on the resistor.
-#include "PhotoFile.h"
+#include "FixturePhotos.h"
 #include "PhotoReader.h"
 
-#include <QImage>
 #include <QRectF>
-#include <QTransform>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -26,28 +24,13 @@ struct Fixture {
     const char* value; // what the resistor reads
 };
 
-QImage load(const char* file, int turn)
-{
-    QImage image = photo::decodeFile(
-                       QString::fromLocal8Bit(std::getenv("QUARELON_PHOTO_FIXTURES")) + '/' + file)
-                       .image;
-    if (turn)
-        image = image.transformed(QTransform().rotate(turn));
-    return image.convertToFormat(QImage::Format_RGB888);
-}
+using fixtures::Box;
+using fixtures::load;
 
-// The published box in the turned photo, as shares of its width and height: centre and size.
-struct Box {
-    double x, y, w, h;
-};
-
+// The published box in the turned photo.
 Box turnedBox(const Fixture& f)
 {
-    if (f.turn == 90)
-        return {1 - f.y, f.x, f.h, f.w};
-    if (f.turn == 180)
-        return {1 - f.x, 1 - f.y, f.w, f.h};
-    return {f.x, f.y, f.w, f.h};
+    return fixtures::turned({f.x, f.y, f.w, f.h}, f.turn);
 }
 
 // The outline's centre, as shares of the photo's width and height.
