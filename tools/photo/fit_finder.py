@@ -18,13 +18,14 @@ import argparse
 import glob
 import math
 import os
-import random
 
 import cv2
 import numpy as np
 import torch
 import torch.nn as nn
 import torch.nn.functional as F
+
+from seeded import seeded
 
 SEED = 11
 SIDE = 320    # the photo is fitted into SIDE x SIDE at run time
@@ -258,11 +259,7 @@ def main():
     ap.add_argument('--epochs', type=int, default=60)
     ap.add_argument('--seed', type=int, default=SEED)
     args = ap.parse_args()
-    random.seed(args.seed)
-    np.random.seed(args.seed)
-    torch.manual_seed(args.seed)
-    torch.set_num_threads(2)
-    rng = np.random.default_rng(args.seed)
+    rng = seeded(args.seed)
     photos, boxes, close = load(os.path.join(args.detection, 'train'))
     vphotos, vboxes, vclose = load(os.path.join(args.detection, 'valid'))
     print(f'{len(photos)} training photos ({len(close)} close views), {len(vphotos)} validation '

@@ -28,7 +28,6 @@ colour alone.
 import argparse
 import math
 import os
-import random
 
 import cv2
 import numpy as np
@@ -37,6 +36,7 @@ import torch.nn as nn
 import torch.nn.functional as F
 
 import synth_strips
+from seeded import seeded
 
 SEED = 7
 COLUMNS, ROWS = 128, 16
@@ -194,11 +194,7 @@ def main():
     ap.add_argument('--seed', type=int, default=SEED)
     ap.add_argument('--wide', action='store_true', help='each column sees half the strip')
     args = ap.parse_args()
-    random.seed(args.seed)
-    np.random.seed(args.seed)
-    torch.manual_seed(args.seed)
-    torch.set_num_threads(2)
-    rng = np.random.default_rng(args.seed)
+    rng = seeded(args.seed)
     xt, tt = load(args.train)
     xv, tv = load(args.valid)
     drawn, drawn_sets = drawn_strips(args.drawn, rng)
