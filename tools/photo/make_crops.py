@@ -14,6 +14,15 @@ window is.
 
 PHOTO_FOLDER holds the photos and labels.tsv (make_labels.py ... detection); the YOLO
 boxes are in ../labels beside it.
+
+  make_crops.py --slices PHOTO_FOLDER OUT_FOLDER
+
+cuts instead every box of the photos named slice_N-..., which the set leaves unnamed:
+tiles of some fifty breadboard photos, each holding a few resistors. The team looked at
+every one of them (832 boxes in train, 128 in valid, 60 in test): all show the
+same part, green, blue, black and gold, 56 ohms 5 % (a few cut off at the edge of their
+tile), so each crop is labelled that.
+Crops are named after the photo and the box's line in its label file.
 """
 import os
 import sys
@@ -22,6 +31,7 @@ import cv2
 
 MIN_SIDE = 400
 MARGIN = 0.10
+SLICE_LABEL = ['56', '5', '4']  # ohms, tolerance %, bands: what every slice shows
 
 
 def boxes(folder, name):
@@ -31,32 +41,52 @@ def boxes(folder, name):
     return [[float(t) for t in line.split()[1:]] for line in open(path) if len(line.split()) == 5]
 
 
-def main():
-    folder, out = sys.argv[1:3]
-    min_side = int(sys.argv[3]) if len(sys.argv) > 3 else MIN_SIDE
-    os.makedirs(out, exist_ok=True)
-    rows = ['file\tohms\ttolerance\tbands']
+def crop(img, box, min_side):
+    """The box widened by MARGIN on each side, enlarged to min_side; None if tiny."""
+    h, w = img.shape[:2]
+    x, y, bw, bh = box
+    x0, x1 = int(max(0, (x - bw * (0.5 + MARGIN)) * w)), int(min(w, (x + bw * (0.5 + MARGIN)) * w))
+    y0, y1 = int(max(0, (y - bh * (0.5 + MARGIN)) * h)), int(min(h, (y + bh * (0.5 + MARGIN)) * h))
+    if x1 - x0 < 16 or y1 - y0 < 16:
+        return None
+    part = img[y0:y1, x0:x1]
+    scale = max(1.0, min_side / max(part.shape[:2]))
+    if scale > 1.0:
+        part = cv2.resize(part, None, fx=scale, fy=scale, interpolation=cv2.INTER_CUBIC)
+    return part
+
+
+def named_photos(folder):
+    """(photo, box, crop name, label cells) for each named photo with one box."""
     for line in open(os.path.join(folder, 'labels.tsv')):
         c = line.rstrip('\n').split('\t')
         if c[0] == 'file' or not c[1]:
             continue
         b = boxes(folder, c[0])
-        if len(b) != 1:
+        if len(b) == 1:
+            yield c[0], b[0], os.path.splitext(c[0])[0] + '.png', c[1:]
+
+
+def slices(folder):
+    """(photo, box, crop name, label cells) for every box of the slice photos."""
+    for name in sorted(os.listdir(folder)):
+        if name.startswith('slice_') and name.endswith('.jpg'):
+            for k, b in enumerate(boxes(folder, name)):
+                yield name, b, '%s_%d.png' % (os.path.splitext(name)[0], k), SLICE_LABEL
+
+
+def main():
+    args = [a for a in sys.argv[1:] if a != '--slices']
+    folder, out = args[:2]
+    min_side = int(args[2]) if len(args) > 2 else MIN_SIDE
+    os.makedirs(out, exist_ok=True)
+    rows = ['file\tohms\ttolerance\tbands']
+    for photo, box, name, label in (slices if '--slices' in sys.argv else named_photos)(folder):
+        part = crop(cv2.imread(os.path.join(folder, photo)), box, min_side)
+        if part is None:
             continue
-        img = cv2.imread(os.path.join(folder, c[0]))
-        h, w = img.shape[:2]
-        x, y, bw, bh = b[0]
-        x0, x1 = int(max(0, (x - bw * (0.5 + MARGIN)) * w)), int(min(w, (x + bw * (0.5 + MARGIN)) * w))
-        y0, y1 = int(max(0, (y - bh * (0.5 + MARGIN)) * h)), int(min(h, (y + bh * (0.5 + MARGIN)) * h))
-        if x1 - x0 < 16 or y1 - y0 < 16:
-            continue
-        crop = img[y0:y1, x0:x1]
-        scale = max(1.0, min_side / max(crop.shape[:2]))
-        if scale > 1.0:
-            crop = cv2.resize(crop, None, fx=scale, fy=scale, interpolation=cv2.INTER_CUBIC)
-        name = os.path.splitext(c[0])[0] + '.png'
-        cv2.imwrite(os.path.join(out, name), crop)
-        rows.append('\t'.join([name] + c[1:]))
+        cv2.imwrite(os.path.join(out, name), part)
+        rows.append('\t'.join([name] + label))
     with open(os.path.join(out, 'labels.tsv'), 'w') as f:
         f.write('\n'.join(rows) + '\n')
     print('%d crops' % (len(rows) - 1))
