@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.8161;
-inline constexpr double Shift = 3.5181;
+inline constexpr double Slope = 2.6037;
+inline constexpr double Shift = 3.1299;
 
 } // namespace photo::calibration

@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RealPhoto, testing::Values(
     // Small in the photo, and read whole taken for a lead or the desk: the finder's part.
     Fixture{"onDesk", "24K-on-desk.jpg", 0.4029, 0.3500, 0.0857, 0.0429, 0, "24 кОм ±5%"},
     Fixture{"onDeskQuarterTurn", "24K-on-desk.jpg", 0.4029, 0.3500, 0.0857, 0.0429, 90, "24 кОм ±5%"},
-    Fixture{"looped", "5K1-looped.jpg", 0.3807, 0.5014, 0.1129, 0.0457, 0, "5,1 кОм ±5%"}),
+    Fixture{"looped", "5K1-looped.jpg", 0.3807, 0.5014, 0.1129, 0.0457, 0, "5,1 кОм ±5%"},
+    // On a breadboard, the largest of four of the same part, its gold band beside black.
+    Fixture{"onBreadboard", "56R-breadboard.jpg", 0.7234, 0.6071, 0.1208, 0.3640, 0, "56 Ом ±5%"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
