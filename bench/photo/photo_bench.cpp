@@ -216,9 +216,13 @@ void print(const Totals& t)
     std::printf("photos %d, read %d (%.1f %%)\n", t.photos, t.read, share(t.read, t.photos));
     std::printf("top-1 value %.1f %%, top-3 value %.1f %%\n", share(t.top1Value, t.photos),
                 share(t.top3Value, t.photos));
-    std::printf("top-1 value+tolerance %.1f %%, top-3 value+tolerance %.1f %% (of %d labelled)\n",
-                share(t.top1Full, t.withTolerance), share(t.top3Full, t.withTolerance),
-                t.withTolerance);
+    if (t.withTolerance)
+        std::printf(
+            "top-1 value+tolerance %.1f %%, top-3 value+tolerance %.1f %% (of %d labelled)\n",
+            share(t.top1Full, t.withTolerance), share(t.top3Full, t.withTolerance),
+            t.withTolerance);
+    else
+        std::printf("value+tolerance: no photo labelled with its tolerance\n");
     std::printf("\nreliability of the best reading (right: value, and tolerance where labelled)\n");
     std::printf("  p bin      readings  mean p  share right\n");
     const char* bins[] = {"0.0-0.2", "0.2-0.4", "0.4-0.6", "0.6-0.8", "0.8-0.9", "0.9-1.0"};
