@@ -23,9 +23,9 @@ and body), so that the network learns to read bands rather than the photos' thir
 values; the reader mixes the networks' readings. With --wide (the drawn models) each
 column sees some 33 columns either side, about half the body, so that a band is read
 against the other bands and the body as this strip's camera rendered them, not by its
-colour alone. With --also (all three models) every fourth strip
-of another folder is trained on too: the breadboard slices make_crops.py --slices cuts,
-which all show one part, so that it weighs about as much as one of the thirty values.
+colour alone. With --also (all three models) every fourth strip of another folder is
+trained on too: the breadboard slices make_crops.py --slices cuts, which all show one
+part, so that it weighs about as much as one of the thirty values.
 """
 import argparse
 import math
