@@ -4,10 +4,10 @@
 (photo/Calibration.h): a logistic line over the weight's log-odds, so that of the readings
 offered with probability p about p are right. Fitted on photos the colour model's
 Gaussians were not fitted to (the CC BY 4.0 detection set's valid folder, cut out by
-make_crops.py), where a reading is right when its value is. Development only;
-deterministic.
+make_crops.py, and the close views in it that the team labelled, make_crops.py --team),
+where a reading is right when its value is. Development only; deterministic.
 
-  fit_calibration.py BENCH FOLDER OUT_HEADER
+  fit_calibration.py BENCH FOLDER... OUT_HEADER
 
 BENCH is build/bench/photo_bench; its --verbose output gives each photo's best reading,
 whether it is right, and its weight before calibration.
@@ -21,9 +21,9 @@ from sklearn.linear_model import LogisticRegression
 
 
 def main():
-    bench, folder, header = sys.argv[1:4]
-    out = subprocess.run([bench, folder, '--verbose'], check=True, capture_output=True,
-                         text=True).stdout
+    bench, folders, header = sys.argv[1], sys.argv[2:-1], sys.argv[-1]
+    out = '\n'.join(subprocess.run([bench, folder, '--verbose'], check=True,
+                                   capture_output=True, text=True).stdout for folder in folders)
     xs, ys = [], []
     for line in out.splitlines():
         cells = line.split('\t')

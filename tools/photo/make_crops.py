@@ -22,6 +22,15 @@ tiles of some fifty breadboard photos, each holding a few resistors. The team lo
 every one of them (832 boxes in train, 128 in valid, 60 in test): all show the
 same part, green, blue, black and gold, 56 ohms 5 % (a few cut off at the edge of their
 tile), so each crop is labelled that.
+
+  make_crops.py --team PHOTO_FOLDER OUT_FOLDER
+
+cuts instead the photos named IMG_..., which the set leaves unnamed too: close views of
+one part each, many of them blue five-band parts. The team read each one's bands by eye
+and wrote what it shows in team_labels.tsv beside this script (file, ohms, tolerance %,
+bands; tolerance empty where the tolerance band could not be told), leaving out the few
+it could not read for certain (a band hidden where the photo was cut and shifted, or two
+dark bands that may be black or brown).
 Crops are named after the photo and the box's line in its label file.
 """
 import os
@@ -32,6 +41,7 @@ import cv2
 MIN_SIDE = 400
 MARGIN = 0.10
 SLICE_LABEL = ['56', '5', '4']  # ohms, tolerance %, bands: what every slice shows
+TEAM_LABELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'team_labels.tsv')
 
 
 def boxes(folder, name):
@@ -75,13 +85,29 @@ def slices(folder):
                 yield name, b, '%s_%d.png' % (os.path.splitext(name)[0], k), SLICE_LABEL
 
 
+def team_photos(folder):
+    """(photo, box, crop name, label cells) for each photo of this folder that the team
+    labelled, with one box."""
+    for line in open(TEAM_LABELS):
+        c = line.rstrip('\n').split('\t')
+        if c[0] == 'file' or not os.path.exists(os.path.join(folder, c[0])):
+            continue
+        b = boxes(folder, c[0])
+        if len(b) == 1:
+            yield c[0], b[0], os.path.splitext(c[0])[0] + '.png', c[1:]
+
+
+MODES = {'--slices': slices, '--team': team_photos}
+
+
 def main():
-    args = [a for a in sys.argv[1:] if a != '--slices']
+    args = [a for a in sys.argv[1:] if a not in MODES]
+    photos = next((MODES[a] for a in sys.argv[1:] if a in MODES), named_photos)
     folder, out = args[:2]
     min_side = int(args[2]) if len(args) > 2 else MIN_SIDE
     os.makedirs(out, exist_ok=True)
     rows = ['file\tohms\ttolerance\tbands']
-    for photo, box, name, label in (slices if '--slices' in sys.argv else named_photos)(folder):
+    for photo, box, name, label in photos(folder):
         part = crop(cv2.imread(os.path.join(folder, photo)), box, min_side)
         if part is None:
             continue
