@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.6037;
-inline constexpr double Shift = 3.1299;
+inline constexpr double Slope = 1.8161;
+inline constexpr double Shift = 2.5666;
 
 } // namespace photo::calibration

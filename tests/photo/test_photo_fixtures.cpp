@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RealPhoto, testing::Values(
     Fixture{"onDeskQuarterTurn", "24K-on-desk.jpg", 0.4029, 0.3500, 0.0857, 0.0429, 90, "24 кОм ±5%"},
     Fixture{"looped", "5K1-looped.jpg", 0.3807, 0.5014, 0.1129, 0.0457, 0, "5,1 кОм ±5%"},
     // On a breadboard, the largest of four of the same part, its gold band beside black.
-    Fixture{"onBreadboard", "56R-breadboard.jpg", 0.7234, 0.6071, 0.1208, 0.3640, 0, "56 Ом ±5%"}),
+    Fixture{"onBreadboard", "56R-breadboard.jpg", 0.7234, 0.6071, 0.1208, 0.3640, 0, "56 Ом ±5%"},
+    // Five bands on a blue body: the red bands beside brown ones, the body's blue beside them.
+    Fixture{"blueFiveBand", "12K-blue-five-band.jpg", 0.5590, 0.5595, 0.2508, 0.1636, 0, "12 кОм ±1%"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
