@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 1.8161;
-inline constexpr double Shift = 2.5666;
+inline constexpr double Slope = 2.1402;
+inline constexpr double Shift = 2.9050;
 
 } // namespace photo::calibration

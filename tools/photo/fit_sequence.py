@@ -9,7 +9,7 @@ needs marking by hand: the value in a photo's name is enough. Development only; 
 seed.
 
   fit_sequence.py TRAIN_STRIPS VALID_STRIPS OUT_ONNX [--epochs N] [--drawn N] [--wide]
-                  [--seed N] [--also STRIPS] [--with STRIPS]
+                  [--seed N] [--also STRIPS] [--with STRIPS]...
 
 Each folder holds the strips photo_bench --strips wrote and a labels.tsv (file, ohms,
 tolerance %, band count) naming the photos they came from (the CC BY 4.0 detection set
@@ -25,9 +25,9 @@ column sees some 33 columns either side, about half the body, so that a band is 
 against the other bands and the body as this strip's camera rendered them, not by its
 colour alone. With --also (all three models) every fourth strip of another folder is
 trained on too: the breadboard slices make_crops.py --slices cuts, which all show one
-part, so that it weighs about as much as one of the thirty values. With --with (all
-three) every strip of another folder is trained on too: the close views make_crops.py
---team cuts, which the team labelled by eye.
+part, so that it weighs about as much as one of the thirty values. With --with (the first
+drawn model, given twice) every strip of another folder is trained on too, twice when it
+is given twice: the close views make_crops.py --team cuts, which the team labelled by eye.
 """
 import argparse
 import math
@@ -198,15 +198,16 @@ def main():
     ap.add_argument('--seed', type=int, default=SEED)
     ap.add_argument('--wide', action='store_true', help='each column sees half the strip')
     ap.add_argument('--also', help='more training strips, every fourth taken')
-    ap.add_argument('--with', dest='more', help='more training strips, all taken')
+    ap.add_argument('--with', dest='more', action='append', default=[],
+                    help='more training strips, all taken; given twice, taken twice')
     args = ap.parse_args()
     rng = seeded(args.seed)
     xt, tt = load(args.train)
     if args.also:
         xa, ta = load(args.also)
         xt, tt = np.concatenate([xt, xa[::4]]), tt + ta[::4]
-    if args.more:
-        xm, tm = load(args.more)
+    for folder in args.more:
+        xm, tm = load(folder)
         xt, tt = np.concatenate([xt, xm]), tt + tm
     xv, tv = load(args.valid)
     drawn, drawn_sets = drawn_strips(args.drawn, rng)
