@@ -28,9 +28,9 @@ tile), so each crop is labelled that.
 cuts instead the photos named IMG_..., which the set leaves unnamed too: close views of
 one part each, many of them blue five-band parts. The team read each one's bands by eye
 and wrote what it shows in team_labels.tsv beside this script (file, ohms, tolerance %,
-bands; tolerance empty where the tolerance band could not be told), leaving out the few
-it could not read for certain (a band hidden where the photo was cut and shifted, or two
-dark bands that may be black or brown).
+bands; tolerance empty where the tolerance band could not be told), leaving out the nine
+it could not read for certain (a band hidden where the photo was cut and shifted, a band
+that may be black or brown, or brown or orange, one photo too blurred).
 Crops are named after the photo and the box's line in its label file.
 """
 import os
