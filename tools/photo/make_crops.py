@@ -31,7 +31,7 @@ and wrote what it shows in team_labels.tsv beside this script (file, ohms, toler
 bands; tolerance empty where the tolerance band could not be told), leaving out the nine
 it could not read for certain (a band hidden where the photo was cut and shifted, a band
 that may be black or brown, or brown or orange, one photo too blurred).
-Crops are named after the photo and the box's line in its label file.
+Crops are named after the photo; a slice's also after the box's line in its label file.
 """
 import os
 import sys
@@ -66,15 +66,21 @@ def crop(img, box, min_side):
     return part
 
 
-def named_photos(folder):
-    """(photo, box, crop name, label cells) for each named photo with one box."""
-    for line in open(os.path.join(folder, 'labels.tsv')):
+def listed(folder, table):
+    """(photo, box, crop name, label cells) for each photo of this folder that a labels
+    table (file, ohms, tolerance %, bands) gives a value, with one box."""
+    for line in open(table):
         c = line.rstrip('\n').split('\t')
-        if c[0] == 'file' or not c[1]:
+        if c[0] == 'file' or not c[1] or not os.path.exists(os.path.join(folder, c[0])):
             continue
         b = boxes(folder, c[0])
         if len(b) == 1:
             yield c[0], b[0], os.path.splitext(c[0])[0] + '.png', c[1:]
+
+
+def named_photos(folder):
+    """The photos named by their value (the folder's labels.tsv)."""
+    return listed(folder, os.path.join(folder, 'labels.tsv'))
 
 
 def slices(folder):
@@ -86,15 +92,8 @@ def slices(folder):
 
 
 def team_photos(folder):
-    """(photo, box, crop name, label cells) for each photo of this folder that the team
-    labelled, with one box."""
-    for line in open(TEAM_LABELS):
-        c = line.rstrip('\n').split('\t')
-        if c[0] == 'file' or not os.path.exists(os.path.join(folder, c[0])):
-            continue
-        b = boxes(folder, c[0])
-        if len(b) == 1:
-            yield c[0], b[0], os.path.splitext(c[0])[0] + '.png', c[1:]
+    """The photos of this folder that the team labelled (team_labels.tsv)."""
+    return listed(folder, TEAM_LABELS)
 
 
 MODES = {'--slices': slices, '--team': team_photos}
