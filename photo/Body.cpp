@@ -47,6 +47,9 @@ constexpr float SliceOffset = 0.4f;
 constexpr float SliceLength = 0.6f;
 constexpr float SliceAngle = 0.3f; // the sine of the angle between two that lie alike
 constexpr float CapsLength = 1.f;
+// Two axes at least 45 degrees apart (the cosine of the angle between them at most this)
+// are far apart.
+constexpr float FarAxes = 0.7071f;
 
 float median(std::vector<float>& v)
 {
@@ -427,6 +430,39 @@ Lab typicalOf(const std::vector<cv::Vec3f>& pixels)
     return {median(ch[0]), median(ch[1]), median(ch[2])};
 }
 
+// How much the colours' hue and strength (CIELab a and b: the body's shading changes
+// mostly its lightness) vary across the body in the strip a box cuts from the photo,
+// between its edges: little where the bands run straight across the strip, as they do
+// when the box lies along the body's axis, and much where the strip runs along them.
+float spreadAcross(const cv::Mat& lab, const BodyBox& box)
+{
+    const int columns = std::clamp(int(std::lround(box.length)), 16, 128);
+    const int rows = std::clamp(int(std::lround(box.width * columns / box.length)), 6, columns);
+    const cv::Point2f u = box.axis * (box.length / 2),
+                      v = cv::Point2f(-box.axis.y, box.axis.x) * (box.width / 2);
+    const cv::Point2f src[3] = {box.centre - u - v, box.centre + u - v, box.centre - u + v};
+    const cv::Point2f dst[3] = {{0, 0}, {float(columns), 0}, {0, float(rows)}};
+    cv::Mat strip;
+    cv::warpAffine(lab, strip, cv::getAffineTransform(dst, src), {columns, rows},
+                   cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+    const int top = rows * 15 / 100, bottom = std::max(top + 2, rows - top);
+    const int n = bottom - top;
+    double sum = 0;
+    for (int x = 0; x < columns; ++x) {
+        double a = 0, b = 0, squares = 0;
+        for (int y = top; y < bottom; ++y) {
+            const cv::Vec3f& p = strip.at<cv::Vec3f>(y, x);
+            a += p[1];
+            b += p[2];
+            squares += double(p[1]) * p[1] + double(p[2]) * p[2];
+        }
+        a /= n;
+        b /= n;
+        sum += squares / n - a * a - b * b;
+    }
+    return float(sum / columns);
+}
+
 } // namespace
 
 std::vector<Lab> borderColours(const cv::Mat& lab)
@@ -515,16 +551,37 @@ BodyBox findBody(const cv::Mat& lab, const Pieces& pieces)
         return {};
     // A body that is not clearly long is either cut off by the photo's edge or seen from
     // close by: the bands then tell the axis better than the outline. Where they tell
-    // none, or one the body is not long along, the outline's own axis stands.
+    // none, or one the body is not long along, the outline's own axis stands. An axis far
+    // from that one (the outline's, or the one across it) stands instead where the bands
+    // run straighter across it: a body nearly as wide as long, with a highlight along
+    // it, can seem to change most across its bands.
     if (longSide < 2.5f * shortSide) {
         cv::Mat inner;
         cv::distanceTransform(core, inner, cv::DIST_L2, 3);
         inner = inner > float(grow);
         const cv::Point2f across = bandDirection(lab, inner);
-        if (across.x != 0 || across.y != 0) {
-            const BodyBox box = boxAlong(points, across);
-            if (box.length > 0)
-                return box;
+        std::vector<BodyBox> ways;
+        if (across.x != 0 || across.y != 0)
+            ways.push_back(boxAlong(points, across));
+        ways.push_back(boxAlong(points, extent.axis));
+        ways.push_back(boxAlong(points, {-extent.axis.y, extent.axis.x}));
+        ways.erase(std::remove_if(ways.begin(), ways.end(),
+                                  [](const BodyBox& b) { return b.length <= 0; }),
+                   ways.end());
+        if (!ways.empty()) {
+            const cv::Point2f first = ways.front().axis;
+            BodyBox best = ways.front();
+            float least = spreadAcross(lab, best);
+            for (auto way = ways.begin() + 1; way != ways.end(); ++way) {
+                if (std::abs(first.dot(way->axis)) > FarAxes)
+                    continue;
+                const float spread = spreadAcross(lab, *way);
+                if (spread < least) {
+                    least = spread;
+                    best = *way;
+                }
+            }
+            return best;
         }
     }
     return boxAlong(points, extent.axis);

@@ -5,9 +5,9 @@
 // largest foreground piece is the body, with the pieces on its axis that bands of the
 // background's own colour cut off (brown bands on wood), and its smallest enclosing
 // rotated rectangle gives the outline and the axis; where the body is not clearly long
-// (cut off by the photo's edge, or seen close up) the bands give the axis. A body that
-// shows only as pieces side by side across it (its bands, or slices between dark bands)
-// is found apart.
+// (cut off by the photo's edge, or seen close up) the bands give the axis, unless they run
+// straighter across another axis far from it. A body that shows only as pieces side by
+// side across it (its bands, or slices between dark bands) is found apart.
 #pragma once
 
 #include "Analysis.h"

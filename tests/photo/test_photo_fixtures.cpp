@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RealPhoto, testing::Values(
     // On a breadboard, the largest of four of the same part, its gold band beside black.
     Fixture{"onBreadboard", "56R-breadboard.jpg", 0.7234, 0.6071, 0.1208, 0.3640, 0, "56 Ом ±5%"},
     // Five bands on a blue body: the red bands beside brown ones, the body's blue beside them.
-    Fixture{"blueFiveBand", "12K-blue-five-band.jpg", 0.5590, 0.5595, 0.2508, 0.1636, 0, "12 кОм ±1%"}),
+    Fixture{"blueFiveBand", "12K-blue-five-band.jpg", 0.5590, 0.5595, 0.2508, 0.1636, 0, "12 кОм ±1%"},
+    // Close by on wood, nearly as wide as long: its highlight along it is no band.
+    Fixture{"closeOnWood", "15K-close-on-wood.jpg", 0.4762, 0.4951, 0.3977, 0.2394, 0, "15 кОм ±5%"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
