@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Body.h"
 
+#include "Profile.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -436,15 +438,13 @@ Lab typicalOf(const std::vector<cv::Vec3f>& pixels)
 // when the box lies along the body's axis, and much where the strip runs along them.
 float spreadAcross(const cv::Mat& lab, const BodyBox& box)
 {
-    const int columns = std::clamp(int(std::lround(box.length)), 16, 128);
-    const int rows = std::clamp(int(std::lround(box.width * columns / box.length)), 6, columns);
-    const cv::Point2f u = box.axis * (box.length / 2),
-                      v = cv::Point2f(-box.axis.y, box.axis.x) * (box.width / 2);
-    const cv::Point2f src[3] = {box.centre - u - v, box.centre + u - v, box.centre - u + v};
-    const cv::Point2f dst[3] = {{0, 0}, {float(columns), 0}, {0, float(rows)}};
-    cv::Mat strip;
-    cv::warpAffine(lab, strip, cv::getAffineTransform(dst, src), {columns, rows},
-                   cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+    const cv::Point2f u = box.axis * (box.length / 2);
+    Body body;
+    body.from = {box.centre.x - u.x, box.centre.y - u.y};
+    body.to = {box.centre.x + u.x, box.centre.y + u.y};
+    body.width = box.width;
+    const cv::Mat strip = straighten(lab, body, 128);
+    const int columns = strip.cols, rows = strip.rows;
     const int top = rows * 15 / 100, bottom = std::max(top + 2, rows - top);
     const int n = bottom - top;
     double sum = 0;

@@ -13,8 +13,8 @@
 
 namespace photo::detail {
 
-// The body's strip from the photo (8-bit RGB), straightened, still 8-bit RGB; at most
-// maxLength columns along the axis.
+// The body's strip from the photo (8-bit RGB, or CIELab), straightened, in the photo's
+// own type; at most maxLength columns along the axis.
 cv::Mat straighten(const cv::Mat& rgb, const Body& body, int maxLength = 360);
 
 // One colour per column of the strip.
