@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Analysis.h"
 
+#include "Background.h"
 #include "Bands.h"
 #include "Body.h"
 #include "Lab.h"
 #include "Profile.h"
+#include "Slices.h"
 
 #include <opencv2/imgproc.hpp>
 

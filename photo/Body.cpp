@@ -8,19 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace photo::detail {
 
 namespace {
 
-constexpr double LowerThreshold = 1.0;      // share of Otsu's threshold that is still foreground
-constexpr int BackgroundColours = 3;        // colours the border is sorted into
-constexpr double MinBackgroundShare = 0.25; // of the border, for a colour to be background
-constexpr float MiddleDistance = 12.f;      // a middle pixel this near a colour shows it
-constexpr double MaxMiddleShare = 0.15;     // of the middle, for a colour to be background
-constexpr int ClusterRounds = 8;
 // A band as dark as the background (brown on wood) cuts the body's foreground in pieces.
 // A piece at least this share of the body's thickness, its middle this many half-widths
 // off the axis at most and this many past the body's end, is a part of it. So is one in
@@ -35,72 +28,9 @@ constexpr float JoinedWidening = 1.25f;
 constexpr float JoinedLong = 1.5f;
 constexpr float JoinedAxisAgreement = 0.866f; // cosine of 30 degrees
 constexpr int JoinRounds = 4;
-// A body of the background's own colour shows only its bands, and one cut by dark bands
-// may fall into slices shorter than it is thick: either way its pieces lie side by side,
-// each longer across the body than along it. Beside such a piece (one of this many
-// largest), a piece at least this share of its area, this many of its half-lengths away at
-// most and this many off its middle line, lying its way and this share of its length, is
-// another; the body reaches this many widths past the outer ones for its caps.
-constexpr int SliceSeeds = 4;
-constexpr float SliceAspect = 1.2f;
-constexpr float SliceArea = 0.3f;
-constexpr float SlicesReach = 3.f;
-constexpr float SliceOffset = 0.4f;
-constexpr float SliceLength = 0.6f;
-constexpr float SliceAngle = 0.3f; // the sine of the angle between two that lie alike
-constexpr float CapsLength = 1.f;
 // Two axes at least 45 degrees apart (the cosine of the angle between them at most this)
 // are far apart.
 constexpr float FarAxes = 0.7071f;
-
-float median(std::vector<float>& v)
-{
-    if (v.empty())
-        return 0;
-    auto mid = v.begin() + std::ptrdiff_t(v.size() / 2);
-    std::nth_element(v.begin(), mid, v.end());
-    return *mid;
-}
-
-float backgroundDistance(const cv::Vec3f& p, const Lab& bg)
-{
-    const float dL = (p[0] - bg.L) * 0.5f, da = p[1] - bg.a, db = p[2] - bg.b;
-    return std::sqrt(dL * dL + da * da + db * db);
-}
-
-// How far each pixel is from the nearest of the background's colours: lightness counts
-// half, since shading changes it on the background itself.
-cv::Mat distanceFrom(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
-{
-    cv::Mat d(lab.size(), CV_32F);
-    for (int y = 0; y < lab.rows; ++y) {
-        const auto* p = lab.ptr<cv::Vec3f>(y);
-        auto* q = d.ptr<float>(y);
-        for (int x = 0; x < lab.cols; ++x) {
-            float nearest = std::numeric_limits<float>::max();
-            for (const Lab& bg : backgrounds)
-                nearest = std::min(nearest, backgroundDistance(p[x], bg));
-            q[x] = nearest;
-        }
-    }
-    return d;
-}
-
-// Foreground: above Otsu's threshold of the distance, and never below a floor that
-// sensor noise on a plain background stays under.
-cv::Mat foreground(const cv::Mat& distance)
-{
-    cv::Mat d8;
-    distance.convertTo(d8, CV_8U, 2.0); // 0..127.5 distance to 0..255
-    cv::Mat mask;
-    const double otsu = cv::threshold(d8, mask, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    // Otsu's threshold may fall between the bands and the rest; the body lies nearer
-    // the background than its bands do.
-    cv::threshold(d8, mask, std::max(2.0 * 8.0, LowerThreshold * otsu), 255, cv::THRESH_BINARY);
-    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
-                     cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
-    return mask;
-}
 
 // The pixels within a distance of a mask's pixels: a dilation by a disc, in time that does
 // not grow with the disc.
@@ -136,88 +66,6 @@ cv::Point2f bandDirection(const cv::Mat& lab, const cv::Mat& inside)
     return {float(std::cos(theta)), float(std::sin(theta))};
 }
 
-// The rectangle along an axis that holds the body's pixels, a stray few left out.
-BodyBox boxAlong(const std::vector<cv::Point>& points, cv::Point2f axis)
-{
-    const float norm = std::hypot(axis.x, axis.y);
-    const cv::Point2f u = axis / norm, v(-u.y, u.x);
-    std::vector<float> along, across;
-    for (const cv::Point& p : points) {
-        along.push_back(u.x * p.x + u.y * p.y);
-        across.push_back(v.x * p.x + v.y * p.y);
-    }
-    const auto at = [](std::vector<float>& x, double share) {
-        auto it = x.begin() + std::ptrdiff_t(share * double(x.size() - 1));
-        std::nth_element(x.begin(), it, x.end());
-        return *it;
-    };
-    const float a0 = at(along, 0.005), a1 = at(along, 0.995);
-    const float c0 = at(across, 0.02), c1 = at(across, 0.98);
-    BodyBox box;
-    box.axis = u;
-    box.length = a1 - a0;
-    box.width = c1 - c0;
-    box.centre = u * ((a0 + a1) / 2) + v * ((c0 + c1) / 2);
-    if (box.width < 3 || box.length < box.width * 0.8f)
-        return {};
-    return box;
-}
-
-// The smallest rotated rectangle around some points, as its middle, its long side's
-// direction (unit length) and its half sides.
-struct Extent {
-    cv::Point2f centre;
-    cv::Point2f axis;
-    float halfLength = 0;
-    float halfWidth = 0;
-};
-
-// Of each run of points in one row, the leftmost and the rightmost: the others lie between
-// them, so the hull (and the smallest rectangle round the points) stays the same, and a
-// large piece costs two points a row instead of all its pixels.
-std::vector<cv::Point> rowEnds(const std::vector<cv::Point>& points)
-{
-    std::vector<cv::Point> ends;
-    for (std::size_t i = 0; i < points.size();) {
-        std::size_t j = i;
-        cv::Point left = points[i], right = points[i];
-        for (; j < points.size() && points[j].y == points[i].y; ++j) {
-            if (points[j].x < left.x)
-                left = points[j];
-            if (points[j].x > right.x)
-                right = points[j];
-        }
-        ends.push_back(left);
-        if (right.x != left.x)
-            ends.push_back(right);
-        i = j;
-    }
-    return ends;
-}
-
-Extent extentOf(const std::vector<cv::Point>& points)
-{
-    const cv::RotatedRect rect = cv::minAreaRect(rowEnds(points));
-    cv::Point2f corner[4];
-    rect.points(corner);
-    cv::Point2f axis = corner[1] - corner[0];
-    const cv::Point2f side = corner[2] - corner[1];
-    float length = std::hypot(axis.x, axis.y), width = std::hypot(side.x, side.y);
-    if (length < width) {
-        axis = side;
-        std::swap(length, width);
-    }
-    return {rect.center, length > 0 ? axis / length : cv::Point2f(1, 0), length / 2, width / 2};
-}
-
-std::vector<cv::Point> hullOf(const std::vector<cv::Point>& points)
-{
-    std::vector<cv::Point> hull;
-    if (!points.empty())
-        cv::convexHull(rowEnds(points), hull);
-    return hull;
-}
-
 // What the join needs of the body's piece and of each piece at least JoinedThickness as
 // thick, found in one pass: its pixels as far inside as the body's thick part (40 % of the
 // body piece's radius), and the convex hull of its own thick part (40 % of its own radius
@@ -249,18 +97,6 @@ Joinable joinable(const cv::Mat& labels, const cv::Mat& inside, const std::vecto
     for (std::vector<cv::Point>& part : pieces.thickHull)
         part = hullOf(part);
     return pieces;
-}
-
-// How far points spread along a direction.
-float spread(const std::vector<cv::Point>& points, const cv::Point2f& direction)
-{
-    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-    for (const cv::Point& p : points) {
-        const float t = direction.dot(cv::Point2f(p));
-        low = std::min(low, t);
-        high = std::max(high, t);
-    }
-    return high - low;
 }
 
 // Whether a piece's thick part lies in line with the body's (their hulls, and the body's
@@ -328,110 +164,6 @@ cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::
     return body;
 }
 
-// The pixels of a thin frame along the photo's border.
-std::vector<cv::Vec3f> borderPixels(const cv::Mat& lab)
-{
-    const int frame = std::max(1, std::min(lab.rows, lab.cols) / 40);
-    std::vector<cv::Vec3f> out;
-    for (int y = 0; y < lab.rows; ++y) {
-        const auto* p = lab.ptr<cv::Vec3f>(y);
-        if (y < frame || y >= lab.rows - frame) {
-            out.insert(out.end(), p, p + lab.cols);
-            continue;
-        }
-        for (int x = 0; x < frame && x < lab.cols; ++x) {
-            out.push_back(p[x]);
-            out.push_back(p[lab.cols - 1 - x]);
-        }
-    }
-    return out;
-}
-
-Lab asLab(const cv::Vec3f& p)
-{
-    return {p[0], p[1], p[2]};
-}
-
-struct Cluster {
-    cv::Vec3f centre;
-    int members = 0;
-};
-
-std::size_t nearestCluster(const cv::Vec3f& p, const std::vector<Cluster>& clusters)
-{
-    std::size_t best = 0;
-    float distance = std::numeric_limits<float>::max();
-    for (std::size_t k = 0; k < clusters.size(); ++k) {
-        const float d = backgroundDistance(p, asLab(clusters[k].centre));
-        if (d < distance) {
-            distance = d;
-            best = k;
-        }
-    }
-    return best;
-}
-
-// The border's pixels sorted into a few colours by k-means, seeded with the typical
-// colour and then each time with the pixel farthest from every seed so far, so that a
-// photo always gives the same colours.
-std::vector<Cluster> clustersOf(const std::vector<cv::Vec3f>& pixels, const Lab& typical)
-{
-    std::vector<Cluster> clusters{{{typical.L, typical.a, typical.b}}};
-    while (int(clusters.size()) < BackgroundColours) {
-        float farthest = -1;
-        cv::Vec3f next;
-        for (const cv::Vec3f& p : pixels) {
-            const float d =
-                backgroundDistance(p, asLab(clusters[nearestCluster(p, clusters)].centre));
-            if (d > farthest) {
-                farthest = d;
-                next = p;
-            }
-        }
-        clusters.push_back({next});
-    }
-    for (int round = 0; round < ClusterRounds; ++round) {
-        std::vector<cv::Vec3d> sums(clusters.size());
-        for (Cluster& c : clusters)
-            c.members = 0;
-        for (const cv::Vec3f& p : pixels) {
-            const std::size_t k = nearestCluster(p, clusters);
-            sums[k] += cv::Vec3d(p);
-            ++clusters[k].members;
-        }
-        for (std::size_t k = 0; k < clusters.size(); ++k) {
-            if (clusters[k].members > 0)
-                clusters[k].centre = cv::Vec3f(sums[k] / double(clusters[k].members));
-        }
-    }
-    return clusters;
-}
-
-// The share of the photo's middle ninth that shows a colour.
-double middleShare(const cv::Mat& lab, const Lab& colour)
-{
-    const cv::Mat middle = lab(
-        cv::Rect(lab.cols / 3, lab.rows / 3, std::max(1, lab.cols / 3), std::max(1, lab.rows / 3)));
-    int near = 0;
-    for (int y = 0; y < middle.rows; ++y) {
-        const auto* p = middle.ptr<cv::Vec3f>(y);
-        for (int x = 0; x < middle.cols; ++x)
-            near += backgroundDistance(p[x], colour) < MiddleDistance ? 1 : 0;
-    }
-    return double(near) / double(middle.total());
-}
-
-// The typical colour of some pixels: each channel's median.
-Lab typicalOf(const std::vector<cv::Vec3f>& pixels)
-{
-    std::vector<float> ch[3];
-    for (const cv::Vec3f& p : pixels) {
-        for (int c = 0; c < 3; ++c)
-            ch[c].push_back(p[c]);
-    }
-    return {median(ch[0]), median(ch[1]), median(ch[2])};
-}
-
 // How much the colours' hue and strength (CIELab a and b: the body's shading changes
 // mostly its lightness) vary across the body in the strip a box cuts from the photo,
 // between its edges: little where the bands run straight across the strip, as they do
@@ -463,40 +195,74 @@ float spreadAcross(const cv::Mat& lab, const BodyBox& box)
     return float(sum / columns);
 }
 
-} // namespace
-
-std::vector<Lab> borderColours(const cv::Mat& lab)
+// Each piece's largest inscribed radius.
+std::vector<float> radiiOf(const cv::Mat& labels, const cv::Mat& inside, int n)
 {
-    const std::vector<cv::Vec3f> pixels = borderPixels(lab);
-    const Lab typical = typicalOf(pixels);
-    // Only a colour that holds a good share of the border is background, and only one
-    // seldom seen in the middle of the photo, where the resistor is: a body that runs out
-    // of the photo covers some of the border too. A textured material (wood) may fall into
-    // two neighbouring colours: their shares count together.
-    const std::vector<Cluster> clusters = clustersOf(pixels, typical);
-    std::vector<Lab> colours{typical};
-    for (const Cluster& c : clusters) {
-        const Lab colour = asLab(c.centre);
-        const bool known = std::any_of(colours.begin(), colours.end(), [&](const Lab& o) {
-            return backgroundDistance(c.centre, o) < 0.5f * MiddleDistance;
-        });
-        int members = 0;
-        for (const Cluster& o : clusters)
-            members += backgroundDistance(o.centre, colour) < MiddleDistance ? o.members : 0;
-        if (!known && members >= MinBackgroundShare * double(pixels.size()) &&
-            middleShare(lab, colour) <= MaxMiddleShare)
-            colours.push_back(colour);
+    std::vector<float> radius(std::size_t(n), 0.f);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* l = labels.ptr<int>(y);
+        const float* r = inside.ptr<float>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            radius[std::size_t(l[x])] = std::max(radius[std::size_t(l[x])], r[x]);
     }
-    return colours;
+    return radius;
 }
 
-Pieces piecesOf(const cv::Mat& lab, const std::vector<Lab>& backgrounds)
+// The piece with the largest thick part (at least 40 % of its radius inside), of those at
+// least minRadius thick: leads, grid lines and specks are thin and fall away. 0 for none.
+int thickestPiece(const cv::Mat& labels, const cv::Mat& inside, const std::vector<float>& radius,
+                  double minRadius)
 {
-    Pieces p;
-    p.mask = foreground(distanceFrom(lab, backgrounds));
-    p.count = cv::connectedComponentsWithStats(p.mask, p.labels, p.stats, p.centroids, 8, CV_32S);
-    return p;
+    std::vector<int> thick(radius.size(), 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* l = labels.ptr<int>(y);
+        const float* r = inside.ptr<float>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            thick[std::size_t(l[x])] += r[x] >= 0.4f * radius[std::size_t(l[x])] ? 1 : 0;
+    }
+    thick[0] = 0; // the background
+    int best = 0;
+    for (std::size_t i = 1; i < radius.size(); ++i) {
+        if (radius[i] >= minRadius && thick[i] > thick[std::size_t(best)])
+            best = int(i);
+    }
+    return best;
 }
+
+// The box of a body that is not clearly long: along the bands' direction (seen in the
+// inner part of the body) where they tell one, else along the outline's axis; or along an
+// axis far from that one (the outline's, or the one across it) where the bands run
+// straighter across it. A box of length 0 where no axis gives one.
+BodyBox shortBodyBox(const cv::Mat& lab, const std::vector<cv::Point>& points, const cv::Mat& inner,
+                     cv::Point2f outlineAxis)
+{
+    const cv::Point2f across = bandDirection(lab, inner);
+    std::vector<BodyBox> ways;
+    if (across.x != 0 || across.y != 0)
+        ways.push_back(boxAlong(points, across));
+    ways.push_back(boxAlong(points, outlineAxis));
+    ways.push_back(boxAlong(points, {-outlineAxis.y, outlineAxis.x}));
+    ways.erase(
+        std::remove_if(ways.begin(), ways.end(), [](const BodyBox& b) { return b.length <= 0; }),
+        ways.end());
+    if (ways.empty())
+        return {};
+    const cv::Point2f first = ways.front().axis;
+    BodyBox best = ways.front();
+    float least = spreadAcross(lab, best);
+    for (auto way = ways.begin() + 1; way != ways.end(); ++way) {
+        if (std::abs(first.dot(way->axis)) > FarAxes)
+            continue;
+        const float spread = spreadAcross(lab, *way);
+        if (spread < least) {
+            least = spread;
+            best = *way;
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 BodyBox findBody(const cv::Mat& lab, const Pieces& pieces)
 {
@@ -508,30 +274,9 @@ BodyBox findBody(const cv::Mat& lab, const Pieces& pieces)
     // than the photo.
     inside = cv::min(inside, 0.5 * std::min(lab.rows, lab.cols));
 
-    // Each piece's largest inscribed radius.
-    std::vector<float> radius(std::size_t(n), 0.f);
-    for (int y = 0; y < labels.rows; ++y) {
-        const int* l = labels.ptr<int>(y);
-        const float* r = inside.ptr<float>(y);
-        for (int x = 0; x < labels.cols; ++x)
-            radius[std::size_t(l[x])] = std::max(radius[std::size_t(l[x])], r[x]);
-    }
-    // The body is the piece with the largest thick part (at least 40 % of its radius
-    // inside): leads, grid lines and specks are thin and fall away.
-    std::vector<int> thick(std::size_t(n), 0);
-    for (int y = 0; y < labels.rows; ++y) {
-        const int* l = labels.ptr<int>(y);
-        const float* r = inside.ptr<float>(y);
-        for (int x = 0; x < labels.cols; ++x)
-            thick[std::size_t(l[x])] += r[x] >= 0.4f * radius[std::size_t(l[x])] ? 1 : 0;
-    }
-    thick[0] = 0; // the background
-    const double minRadius = std::max(2.0, std::min(lab.rows, lab.cols) / 150.0);
-    int best = 0;
-    for (int i = 1; i < n; ++i) {
-        if (radius[std::size_t(i)] >= minRadius && thick[std::size_t(i)] > thick[std::size_t(best)])
-            best = i;
-    }
+    const std::vector<float> radius = radiiOf(labels, inside, n);
+    const int best =
+        thickestPiece(labels, inside, radius, std::max(2.0, std::min(lab.rows, lab.cols) / 150.0));
     if (best == 0)
         return {};
 
@@ -558,114 +303,11 @@ BodyBox findBody(const cv::Mat& lab, const Pieces& pieces)
     if (longSide < 2.5f * shortSide) {
         cv::Mat inner;
         cv::distanceTransform(core, inner, cv::DIST_L2, 3);
-        inner = inner > float(grow);
-        const cv::Point2f across = bandDirection(lab, inner);
-        std::vector<BodyBox> ways;
-        if (across.x != 0 || across.y != 0)
-            ways.push_back(boxAlong(points, across));
-        ways.push_back(boxAlong(points, extent.axis));
-        ways.push_back(boxAlong(points, {-extent.axis.y, extent.axis.x}));
-        ways.erase(std::remove_if(ways.begin(), ways.end(),
-                                  [](const BodyBox& b) { return b.length <= 0; }),
-                   ways.end());
-        if (!ways.empty()) {
-            const cv::Point2f first = ways.front().axis;
-            BodyBox best = ways.front();
-            float least = spreadAcross(lab, best);
-            for (auto way = ways.begin() + 1; way != ways.end(); ++way) {
-                if (std::abs(first.dot(way->axis)) > FarAxes)
-                    continue;
-                const float spread = spreadAcross(lab, *way);
-                if (spread < least) {
-                    least = spread;
-                    best = *way;
-                }
-            }
-            return best;
-        }
+        if (const BodyBox box = shortBodyBox(lab, points, inner > float(grow), extent.axis);
+            box.length > 0)
+            return box;
     }
     return boxAlong(points, extent.axis);
-}
-
-namespace {
-
-struct Stack {
-    std::vector<cv::Point> points;
-    cv::Point2f along;
-    int pieces = 0;
-};
-
-// A piece's pixels, looked for in its bounding box only: a textured photo has many pieces.
-std::vector<cv::Point> pixelsOf(const cv::Mat& labels, const cv::Mat& stats, int i)
-{
-    const cv::Rect box(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
-                       stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
-    std::vector<cv::Point> points;
-    cv::findNonZero(labels(box) == i, points);
-    for (cv::Point& p : points)
-        p += box.tl();
-    return points;
-}
-
-// The seed piece and the pieces stacked beside it, across their length; no pieces where
-// the seed does not lie across.
-Stack stackOn(int seed, const cv::Mat& labels, const cv::Mat& stats, const cv::Mat& centroids)
-{
-    const auto area = [&stats](int i) { return stats.at<int>(i, cv::CC_STAT_AREA); };
-    Stack stack;
-    stack.points = pixelsOf(labels, stats, seed);
-    if (stack.points.size() < 20)
-        return {};
-    const Extent slice = extentOf(stack.points);
-    if (slice.halfLength < SliceAspect * slice.halfWidth)
-        return {};
-    stack.along = {-slice.axis.y, slice.axis.x};
-    stack.pieces = 1;
-    for (int i = 1; i < stats.rows; ++i) {
-        if (i == seed || area(i) < SliceArea * area(seed))
-            continue;
-        const cv::Point2f d =
-            cv::Point2f(float(centroids.at<double>(i, 0)), float(centroids.at<double>(i, 1))) -
-            slice.centre;
-        if (std::abs(d.dot(stack.along)) > SlicesReach * slice.halfLength ||
-            std::abs(d.dot(slice.axis)) > SliceOffset * slice.halfLength)
-            continue;
-        const std::vector<cv::Point> piece = pixelsOf(labels, stats, i);
-        const Extent e = extentOf(piece);
-        if (std::abs(e.axis.x * slice.axis.y - e.axis.y * slice.axis.x) > SliceAngle ||
-            e.halfLength < SliceLength * slice.halfLength)
-            continue;
-        stack.points.insert(stack.points.end(), piece.begin(), piece.end());
-        ++stack.pieces;
-    }
-    return stack;
-}
-
-} // namespace
-
-BodyBox stackedBody(const Pieces& pieces)
-{
-    const cv::Mat& stats = pieces.stats;
-    std::vector<int> bySize;
-    for (int i = 1; i < pieces.count; ++i)
-        bySize.push_back(i);
-    std::sort(bySize.begin(), bySize.end(), [&stats](int a, int b) {
-        return stats.at<int>(a, cv::CC_STAT_AREA) > stats.at<int>(b, cv::CC_STAT_AREA);
-    });
-    bySize.resize(std::min<std::size_t>(bySize.size(), std::size_t(SliceSeeds)));
-    // The seed with the most pieces beside it, the larger where two have as many.
-    Stack best;
-    for (int seed : bySize) {
-        Stack s = stackOn(seed, pieces.labels, stats, pieces.centroids);
-        if (s.pieces > best.pieces)
-            best = std::move(s);
-    }
-    if (best.pieces < 2)
-        return {};
-    BodyBox box = boxAlong(best.points, best.along);
-    if (box.length > 0)
-        box.length += CapsLength * box.width;
-    return box;
 }
 
 } // namespace photo::detail

@@ -4,8 +4,10 @@
 // resistor is, shows it too (a body that runs out of the photo at both ends). And the
 // body's outline where bands of the background's own colour cut it in pieces, and where
 // the body has the background's colour and only its bands stand out.
+#include "Background.h"
 #include "Body.h"
 #include "Lab.h"
+#include "Slices.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A body that shows only as pieces side by side across it: one of the background's own
+// colour, of which only the bands stand out, or one that dark bands cut into slices
+// shorter than it is thick. The body finder's largest piece is then a single band or
+// slice; this finds the body apart, from the pieces stacked beside one another.
+#pragma once
+
+#include "Background.h"
+#include "Outline.h"
+
+namespace photo::detail {
+
+// The body as the pieces of foreground that lie side by side across it, each longer across
+// the body than along it. At least two such pieces, or a box of length 0.
+BodyBox stackedBody(const Pieces& pieces);
+
+} // namespace photo::detail
