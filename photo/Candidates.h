@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From bands to ranked readings: each way of reading the bands found (either end first,
 // every layout they can make) and each colour the colour model allows there, kept only
-// where the colour may stand in that role, and weighed by what is likely in a resistor:
-// a value of the series its tolerance implies, the usual tolerance colours, the wider gap
-// before the tolerance band and, up to four bands, the first band nearer its end. The band
-// sets the sequence model (Sequence.h) finds along the strip are weighed the same way, a
-// grey band among them also read as silver where silver may stand, and they stand
-// wherever one of them reads. The weights are normalised into probabilities and
+// where the colour may stand in that role, and weighed by what is likely in a resistor
+// (Priors.h): a value of the series its tolerance implies, the usual tolerance colours,
+// the wider gap before the tolerance band and, up to four bands, the first band nearer its
+// end. The band sets the sequence model (Sequence.h) finds along the strip are weighed the
+// same way, a grey band among them also read as silver where silver may stand, and they
+// stand wherever one of them reads. The weights are normalised into probabilities and
 // tempered so that they mean what they say.
 #pragma once
 
