@@ -14,13 +14,18 @@ namespace photo::detail {
 
 namespace {
 
+// A body less than this many times as long as wide is not clearly long: cut off by the
+// photo's edge or seen from close by. Its outline does not tell its axis.
+constexpr float ClearlyLong = 2.5f;
 // A band as dark as the background (brown on wood) cuts the body's foreground in pieces.
 // A piece at least this share of the body's thickness, its middle this many half-widths
 // off the axis at most and this many past the body's end, is a part of it. So is one in
 // line with it, the two together at most this share wider across their common axis than
 // the wider of them, where that axis runs within 30 degrees of the body's (a body cut
 // short by bands can tell its axis that badly), or any way where the body is less than
-// this many times as long as wide and tells no axis.
+// this many times as long as wide and tells no axis. Where none is, and the body is a
+// single piece not clearly long, it may be a slice between two bands, wider across the
+// body than along it: pieces in line with it any way are parts of it.
 constexpr float JoinedThickness = 0.5f;
 constexpr float JoinedAcross = 0.8f;
 constexpr float JoinedBeyond = 5.f;
@@ -101,8 +106,9 @@ Joinable joinable(const cv::Mat& labels, const cv::Mat& inside, const std::vecto
 
 // Whether a piece's thick part lies in line with the body's (their hulls, and the body's
 // extent): the two together no wider across their common axis than the wider of them, and
-// not much longer than the body.
-bool inLine(const std::vector<cv::Point>& body, const Extent& e,
+// not much longer than the body; that axis near the body's own where the body tells one,
+// unless any axis will do.
+bool inLine(const std::vector<cv::Point>& body, const Extent& e, bool anyAxis,
             const std::vector<cv::Point>& piece)
 {
     if (piece.empty())
@@ -111,7 +117,7 @@ bool inLine(const std::vector<cv::Point>& body, const Extent& e,
     both.insert(both.end(), piece.begin(), piece.end());
     const Extent joined = extentOf(both);
     const cv::Point2f across(-joined.axis.y, joined.axis.x);
-    const bool bodyTellsAxis = e.halfLength >= JoinedLong * e.halfWidth;
+    const bool bodyTellsAxis = !anyAxis && e.halfLength >= JoinedLong * e.halfWidth;
     if (bodyTellsAxis && std::abs(joined.axis.dot(e.axis)) < JoinedAxisAgreement)
         return false;
     return 2 * joined.halfWidth <=
@@ -121,7 +127,9 @@ bool inLine(const std::vector<cv::Point>& body, const Extent& e,
 
 // The body's piece (label best) with the pieces that lie on its axis near its ends, or in
 // line with it, and are at least half as thick: each round measures the axis again, so
-// that a body cut by several bands is joined up from its thickest piece outwards.
+// that a body cut by several bands is joined up from its thickest piece outwards. Where
+// none lies so by the body's piece alone, not clearly long, those in line with it any way
+// are joined.
 cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::Mat& inside,
                      const std::vector<float>& radius, int best)
 {
@@ -144,11 +152,18 @@ cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::
             const bool onAxis =
                 std::abs(d.dot(across)) <= JoinedAcross * e.halfWidth &&
                 std::abs(d.dot(e.axis)) <= e.halfLength + JoinedBeyond * e.halfWidth;
-            if (onAxis || inLine(hull, e, pieces.thickHull[i])) {
-                joined[i] = true;
+            if (onAxis || inLine(hull, e, false, pieces.thickHull[i]))
                 now.push_back(i);
+        }
+        if (now.empty() && round == 0 && e.halfLength < ClearlyLong * e.halfWidth) {
+            for (std::size_t i = 1; i < radius.size(); ++i) {
+                if (!joined[i] && radius[i] >= JoinedThickness * r &&
+                    inLine(hull, e, true, pieces.thickHull[i]))
+                    now.push_back(i);
             }
         }
+        for (std::size_t i : now)
+            joined[i] = true;
         if (now.empty())
             break;
         for (std::size_t i : now)
@@ -300,7 +315,7 @@ BodyBox findBody(const cv::Mat& lab, const Pieces& pieces)
     // from that one (the outline's, or the one across it) stands instead where the bands
     // run straighter across it: a body nearly as wide as long, with a highlight along
     // it, can seem to change most across its bands.
-    if (longSide < 2.5f * shortSide) {
+    if (longSide < ClearlyLong * shortSide) {
         cv::Mat inner;
         cv::distanceTransform(core, inner, cv::DIST_L2, 3);
         if (const BodyBox box = shortBodyBox(lab, points, inner > float(grow), extent.axis);

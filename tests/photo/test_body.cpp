@@ -145,7 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
                     OutlineCase{"cutByFourBandsAslant", 35, {0.15f, 0.35f, 0.55f, 0.85f}, false},
                     OutlineCase{"cutWithAPartBeside", 20, {0.3f, 0.5f, 0.7f}, true},
                     // Its larger piece is shorter than thick: its own axis runs across.
-                    OutlineCase{"shortAndThickCutNearOneEnd", 10, {0.57f}, false, 140, 80}),
+                    OutlineCase{"shortAndThickCutNearOneEnd", 10, {0.57f}, false, 140, 80},
+                    // Each of its pieces is wider across the body than along it, the largest
+                    // 1.7 times: none tells the axis.
+                    OutlineCase{"thickCutIntoSlices", 80, {0.3889f, 0.7222f}, false, 180, 100}),
     [](const testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
 
 // A body of the wood's own colour, 300 by 60 pixels at 20 degrees, shows only its three

@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RealPhoto, testing::Values(
     // Five bands on a blue body: the red bands beside brown ones, the body's blue beside them.
     Fixture{"blueFiveBand", "12K-blue-five-band.jpg", 0.5590, 0.5595, 0.2508, 0.1636, 0, "12 кОм ±1%"},
     // Close by on wood, nearly as wide as long: its highlight along it is no band.
-    Fixture{"closeOnWood", "15K-close-on-wood.jpg", 0.4762, 0.4951, 0.3977, 0.2394, 0, "15 кОм ±5%"}),
+    Fixture{"closeOnWood", "15K-close-on-wood.jpg", 0.4762, 0.4951, 0.3977, 0.2394, 0, "15 кОм ±5%"},
+    // Upright, its blue body cut by dark bands into slices each wider than long.
+    Fixture{"cutByBands", "820R-cut-by-bands.jpg", 0.6586, 0.5367, 0.2078, 0.2874, 0, "820 Ом ±1%"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
