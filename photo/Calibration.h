@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.1144;
-inline constexpr double Shift = 2.8647;
+inline constexpr double Slope = 2.1298;
+inline constexpr double Shift = 2.8661;
 
 } // namespace photo::calibration
