@@ -162,12 +162,12 @@ cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::
                     now.push_back(i);
             }
         }
-        for (std::size_t i : now)
-            joined[i] = true;
         if (now.empty())
             break;
-        for (std::size_t i : now)
+        for (std::size_t i : now) {
+            joined[i] = true;
             points.insert(points.end(), pieces.core[i].begin(), pieces.core[i].end());
+        }
     }
     cv::Mat body(labels.size(), CV_8U);
     for (int y = 0; y < labels.rows; ++y) {
