@@ -31,7 +31,8 @@ struct Extent {
     float halfWidth = 0;
 };
 
-// Points in rows, each row's points together (as cv::findNonZero gives them).
+// Of points in any order; cheapest where each row's points stand together, as
+// cv::findNonZero gives them.
 Extent extentOf(const std::vector<cv::Point>& points);
 std::vector<cv::Point> hullOf(const std::vector<cv::Point>& points);
 
