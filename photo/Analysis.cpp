@@ -24,22 +24,6 @@ constexpr int WorkingSide = 800;
 // pixels on its longer side, as the close views the models were fitted to were.
 constexpr int LeastSide = 400;
 
-Body bodyOf(const BodyBox& box, double toPhoto)
-{
-    Body body;
-    const cv::Point2f u = box.axis * (box.length / 2),
-                      v = cv::Point2f(-box.axis.y, box.axis.x) * (box.width / 2);
-    const cv::Point2f corners[4] = {box.centre - u - v, box.centre + u - v, box.centre + u + v,
-                                    box.centre - u + v};
-    for (int i = 0; i < 4; ++i)
-        body.corners[std::size_t(i)] = {corners[i].x * toPhoto, corners[i].y * toPhoto};
-    body.from = {(box.centre - u).x * toPhoto, (box.centre - u).y * toPhoto};
-    body.to = {(box.centre + u).x * toPhoto, (box.centre + u).y * toPhoto};
-    body.width = box.width * toPhoto;
-    body.found = true;
-    return body;
-}
-
 // The colour model was fitted to bodies about this light (the training photos' median):
 // each strip is lit to it, in linear light, before its colours are read, so that a dim
 // photo and an over-exposed one read like the photos the model knows.

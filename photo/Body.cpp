@@ -185,12 +185,7 @@ cv::Mat joinedPieces(const cv::Mat& labels, const cv::Mat& centroids, const cv::
 // when the box lies along the body's axis, and much where the strip runs along them.
 float spreadAcross(const cv::Mat& lab, const BodyBox& box)
 {
-    const cv::Point2f u = box.axis * (box.length / 2);
-    Body body;
-    body.from = {box.centre.x - u.x, box.centre.y - u.y};
-    body.to = {box.centre.x + u.x, box.centre.y + u.y};
-    body.width = box.width;
-    const cv::Mat strip = straighten(lab, body, 128);
+    const cv::Mat strip = straighten(lab, bodyOf(box), 128);
     const int columns = strip.cols, rows = strip.rows;
     const int top = rows * 15 / 100, bottom = std::max(top + 2, rows - top);
     const int n = bottom - top;
@@ -278,6 +273,22 @@ BodyBox shortBodyBox(const cv::Mat& lab, const std::vector<cv::Point>& points, c
 }
 
 } // namespace
+
+Body bodyOf(const BodyBox& box, double toPhoto)
+{
+    Body body;
+    const cv::Point2f u = box.axis * (box.length / 2),
+                      v = cv::Point2f(-box.axis.y, box.axis.x) * (box.width / 2);
+    const cv::Point2f corners[4] = {box.centre - u - v, box.centre + u - v, box.centre + u + v,
+                                    box.centre - u + v};
+    for (int i = 0; i < 4; ++i)
+        body.corners[std::size_t(i)] = {corners[i].x * toPhoto, corners[i].y * toPhoto};
+    body.from = {(box.centre - u).x * toPhoto, (box.centre - u).y * toPhoto};
+    body.to = {(box.centre + u).x * toPhoto, (box.centre + u).y * toPhoto};
+    body.width = box.width * toPhoto;
+    body.found = true;
+    return body;
+}
 
 BodyBox findBody(const cv::Mat& lab, const Pieces& pieces)
 {

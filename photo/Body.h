@@ -14,6 +14,10 @@
 
 namespace photo::detail {
 
+// A box in the working image as the body in the photo, whose pixels are toPhoto times as
+// many along each side.
+Body bodyOf(const BodyBox& box, double toPhoto = 1);
+
 // The body, or a box of length 0 when no piece of foreground is thick enough to be one.
 BodyBox findBody(const cv::Mat& lab, const Pieces& pieces);
 
