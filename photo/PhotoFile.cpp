@@ -61,6 +61,8 @@ DecodedPhoto decodeFile(const QString& path)
     const QFileInfo info(path);
     if (!info.exists())
         return unreadable(reasonFor(QImageReader::FileNotFoundError));
+    if (info.isDir())
+        return unreadable(QStringLiteral("это папка, а не фото"));
     if (!info.isFile() || !info.isReadable())
         return unreadable(reasonFor(QImageReader::DeviceError));
     if (info.size() == 0)

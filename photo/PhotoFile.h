@@ -16,7 +16,7 @@ namespace photo {
 struct DecodedPhoto {
     enum class Outcome {
         Decoded,    // image holds the photo, upright, as RGB888
-        Unreadable, // reason says why (missing, empty, no image, damaged)
+        Unreadable, // reason says why (missing, a folder, empty, no image, damaged)
         TooLarge,   // size is the photo's size as it would be shown
     };
     Outcome outcome = Outcome::Unreadable;

@@ -30,6 +30,7 @@ private slots:
     void truncatedJpegGivesAClearAnswer();
     void orientationTagTurnsThePhoto();
     void greyscaleBecomesRgb();
+    void folderSaysSo();
     void clipboardImagesFollowTheSameLimit();
 };
 
@@ -117,6 +118,13 @@ void TstPhotoFile::orientationTagTurnsThePhoto()
     QCOMPARE(photo.size, QSize(20, 80));
     QVERIFY(qGray(photo.image.pixel(10, 3)) < 60); // turned clockwise: the left end on top
     QVERIFY(qGray(photo.image.pixel(10, 76)) > 200);
+}
+
+void TstPhotoFile::folderSaysSo()
+{
+    const DecodedPhoto photo = photo::decodeFile(dir.path());
+    QCOMPARE(photo.outcome, Outcome::Unreadable);
+    QCOMPARE(photo.reason, QStringLiteral("это папка, а не фото"));
 }
 
 void TstPhotoFile::greyscaleBecomesRgb()
