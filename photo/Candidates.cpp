@@ -45,13 +45,15 @@ std::vector<double> centresOf(const std::vector<Band>& bands, const std::vector<
     return centres;
 }
 
-// Where the tolerance band of three bands found would stand, had it shown: past the
-// last band read by one and a half spacings, inside the body.
+// Where the tolerance band of three bands found would stand, had it shown: as far from
+// the far end of the body as the first band read from its own end, and at least one and
+// a half spacings past the last band read; inside the body.
 Band missingToleranceBand(const std::vector<Band>& bands, bool atTo)
 {
     const double c0 = (bands[0].begin + bands[0].end) / 2, c2 = (bands[2].begin + bands[2].end) / 2;
     const double step = (c2 - c0) / 2 * 1.5;
-    const double centre = std::clamp(atTo ? c2 + step : c0 - step, 0.02, 0.98);
+    const double centre =
+        std::clamp(atTo ? std::max(1 - c0, c2 + step) : std::min(1 - c2, c0 - step), 0.02, 0.98);
     return {centre - 0.01, centre + 0.01, {}, 0};
 }
 
