@@ -15,6 +15,10 @@ namespace {
 // taken for one (three bands left are also read as four with an unseen gold band).
 constexpr double EndMargin = 0.10;
 
+// How far a band read may lie from its middle, as a share of the length: about one
+// band's width.
+constexpr double MarkReach = 0.06;
+
 struct Run {
     int begin; // first column
     int end;   // past the last column
@@ -175,6 +179,50 @@ std::vector<Band> findBands(const std::vector<Lab>& profile, const Lab& bodyColo
         bands.erase(weakest);
     }
     return bands;
+}
+
+namespace {
+
+// The contrast-weighted middle (a share of the length) of the profile's columns first to
+// last - 1 that stand out from the body's colour at least half as much as the most of them;
+// where none stands out, fallback.
+double middleOfColour(const std::vector<Lab>& profile, const Lab& bodyColour, int first, int last,
+                      double fallback)
+{
+    std::vector<float> d;
+    for (int x = first; x < last; ++x)
+        d.push_back(colourDistance(profile[std::size_t(x)], bodyColour));
+    const float most = d.empty() ? 0.f : *std::max_element(d.begin(), d.end());
+    double weight = 0, sum = 0;
+    for (int x = first; x < last; ++x) {
+        const double w = std::max(0.f, d[std::size_t(x - first)] - most / 2);
+        weight += w;
+        sum += w * (x + 0.5);
+    }
+    return weight > 0 ? sum / weight / double(profile.size()) : fallback;
+}
+
+} // namespace
+
+std::vector<double> centredOnColour(const std::vector<double>& centres,
+                                    const std::vector<Lab>& profile, const Lab& bodyColour)
+{
+    const int n = int(profile.size());
+    std::vector<double> out = centres;
+    for (std::size_t k = 0; k < centres.size() && n > 0; ++k) {
+        const double c = centres[k];
+        double from = c - MarkReach, to = c + MarkReach;
+        for (double other : centres) {
+            if (other < c)
+                from = std::max(from, (other + c) / 2);
+            else if (other > c)
+                to = std::min(to, (other + c) / 2);
+        }
+        const int first = std::clamp(int(std::floor(from * n)), 0, n);
+        const int last = std::clamp(int(std::ceil(to * n)), first, n);
+        out[k] = middleOfColour(profile, bodyColour, first, last, c);
+    }
+    return out;
 }
 
 } // namespace photo::detail

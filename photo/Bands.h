@@ -19,4 +19,12 @@ std::vector<Band> findBands(const std::vector<Lab>& profile, const Lab& bodyColo
 // columns seen in other light).
 void colourBands(std::vector<Band>& bands, const std::vector<Lab>& profile);
 
+// The centres of the bands read (shares of the profile's length), each moved to the middle
+// of the colour that stands out from the body's own around it: among the columns within
+// about a band's width of it and nearer it than any other centre, those that stand out
+// most. The sequence networks place a band where its colour shows most clearly, often at
+// its edge; this is where the photo window marks it.
+std::vector<double> centredOnColour(const std::vector<double>& centres,
+                                    const std::vector<Lab>& profile, const Lab& bodyColour);
+
 } // namespace photo::detail

@@ -13,9 +13,12 @@
 #include "PhotoReader.h"
 
 #include "Analysis.h"
+#include "Bands.h"
 #include "Candidates.h"
 #include "ColourModel.h"
 #include "Finder.h"
+#include "Lab.h"
+#include "Profile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +40,12 @@ FoundResistor resistorOf(const detail::Analysis& a, const detail::Ranked& ranked
     r.outline = a.body.corners;
     r.axisFrom = ranked.reversed ? a.body.to : a.body.from;
     r.axisTo = ranked.reversed ? a.body.from : a.body.to;
-    for (double centre : ranked.centres)
+    const std::vector<double> centres =
+        a.strip.empty()
+            ? ranked.centres
+            : detail::centredOnColour(ranked.centres, detail::profileOf(detail::labOf(a.strip)),
+                                      a.bodyColour);
+    for (double centre : centres)
         r.bands.push_back(ranked.reversed ? 1 - centre : centre);
     if (ranked.centres.empty()) {
         for (const detail::Band& b : a.bands)

@@ -5,6 +5,7 @@
 // body's outline where bands of the background's own colour cut it in pieces, and where
 // the body has the background's colour and only its bands stand out.
 #include "Background.h"
+#include "Bands.h"
 #include "Body.h"
 #include "Lab.h"
 #include "Slices.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -184,5 +186,65 @@ TEST(StackedBody, SpansTheBandsOfABodyTheBackgroundsColour)
                   .length,
               0.f);
 }
+
+// Where the band marks go: the centres the networks read, moved onto the middle of the
+// colour there, in a profile of 100 columns of a beige body with bands painted in (first
+// and past the last column as shares of the length).
+struct PaintedBand {
+    double from, to;
+    photo::detail::Lab colour;
+};
+
+struct MarkCase {
+    const char* name;
+    std::vector<PaintedBand> bands;
+    std::vector<double> read;
+    std::vector<double> marks;
+};
+
+std::ostream& operator<<(std::ostream& os, const MarkCase& c)
+{
+    return os << c.name;
+}
+
+constexpr photo::detail::Lab Beige{70, 5, 25}, Brown{30, 20, 25}, Red{45, 60, 40},
+    Green{45, -45, 20};
+
+class BandMarks : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(BandMarks, SitInTheMiddleOfTheirColour)
+{
+    std::vector<photo::detail::Lab> profile(100, Beige);
+    for (const PaintedBand& b : GetParam().bands)
+        for (int x = int(std::lround(b.from * 100)); x < int(std::lround(b.to * 100)); ++x)
+            profile[std::size_t(x)] = b.colour;
+    const std::vector<double> marks =
+        photo::detail::centredOnColour(GetParam().read, profile, Beige);
+    ASSERT_EQ(marks.size(), GetParam().marks.size());
+    for (std::size_t k = 0; k < marks.size(); ++k)
+        EXPECT_NEAR(marks[k], GetParam().marks[k], 0.01) << "band " << k + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, BandMarks,
+    testing::Values(MarkCase{"readAtTheirEdges",
+                             {{0.15, 0.21, Brown}, {0.35, 0.41, Green}},
+                             {0.21, 0.40},
+                             {0.18, 0.38}},
+                    // Read from the other end: the same bands, the centres in reading order.
+                    MarkCase{"readFromTheOtherEnd",
+                             {{0.15, 0.21, Brown}, {0.35, 0.41, Green}},
+                             {0.40, 0.21},
+                             {0.38, 0.18}},
+                    // Painted edge to edge: each keeps to its own side of the two centres.
+                    MarkCase{"edgeToEdge",
+                             {{0.20, 0.26, Red}, {0.26, 0.32, Brown}},
+                             {0.25, 0.30},
+                             {0.23, 0.29}},
+                    // Body colour all round, or a band farther off than a band's width: no colour
+                    // to go by, the centre stays as read.
+                    MarkCase{"noColourThere", {{0.15, 0.21, Brown}}, {0.18, 0.6}, {0.18, 0.6}},
+                    MarkCase{"aBandFarOff", {{0.62, 0.68, Red}}, {0.5}, {0.5}}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -54,8 +54,16 @@ cv::Scalar bandColour(int colour)
     return rgbOf(m[0], m[1] + 0.5f * b[1], m[2] + 0.5f * b[2]);
 }
 
-// A body with bands at the usual places: the first near one end, the last
-// apart from the others by a wider gap.
+// Where drawResistor puts band k of n along the body, in body lengths from its centre:
+// the first near one end, the last apart from the others by a wider gap. Each band is
+// BandWidth wide.
+constexpr float BandWidth = 0.07f;
+float bandAt(std::size_t k, std::size_t n)
+{
+    return k + 1 == n && n >= 4 ? 0.36f : -0.36f + 0.11f * float(k);
+}
+
+// A body with bands at the usual places.
 void drawResistor(cv::Mat& img, cv::Point2f centre, double angleDeg, float length,
                   const std::vector<int>& colours)
 {
@@ -75,11 +83,9 @@ void drawResistor(cv::Mat& img, cv::Point2f centre, double angleDeg, float lengt
     cv::fillConvexPoly(img, quad(-0.5f, 0.5f, width), bodyColour(), cv::LINE_AA);
     const std::size_t n = colours.size();
     for (std::size_t k = 0; k < n; ++k) {
-        float at = -0.36f + 0.11f * float(k);
-        if (k + 1 == n && n >= 4)
-            at = 0.36f;
-        cv::fillConvexPoly(img, quad(at - 0.035f, at + 0.035f, width), bandColour(colours[k]),
-                           cv::LINE_AA);
+        const float at = bandAt(k, n);
+        cv::fillConvexPoly(img, quad(at - BandWidth / 2, at + BandWidth / 2, width),
+                           bandColour(colours[k]), cv::LINE_AA);
     }
 }
 
@@ -131,16 +137,26 @@ class DrawnResistor : public testing::TestWithParam<Angle> {};
 TEST_P(DrawnResistor, ReadsItsBandsFromTheEndReadFirst)
 {
     cv::Mat img = plain();
-    drawResistor(img, {320, 240}, GetParam().degrees, 300, {Red, Violet, Red, Gold});
+    const cv::Point2f centre(320, 240);
+    const float length = 300;
+    drawResistor(img, centre, GetParam().degrees, length, {Red, Violet, Red, Gold});
     const photo::Reading r = photo::read(imageOf(img));
     expectWellFormed(r);
     ASSERT_EQ(r.failure, photo::Failure::None);
     EXPECT_EQ(r.candidates[0].colours, (std::vector<int>{Red, Violet, Red, Gold}));
     EXPECT_EQ(r.candidates[0].answer, "2,7 кОм ±5%");
-    EXPECT_EQ(r.resistor.bands.size(), 4u);
-    // The axis runs from the first band's end: the first band lies nearer axisFrom.
-    ASSERT_FALSE(r.resistor.bands.empty());
-    EXPECT_LT(r.resistor.bands.front(), r.resistor.bands.back());
+    ASSERT_EQ(r.resistor.bands.size(), 4u);
+    // Each band's mark lies in the middle half of the band drawn, from the end read first:
+    // the photo window draws its number there.
+    const double t = GetParam().degrees * CV_PI / 180;
+    const photo::Point &from = r.resistor.axisFrom, &to = r.resistor.axisTo;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const double along = r.resistor.bands[k];
+        const double x = from.x + along * (to.x - from.x), y = from.y + along * (to.y - from.y);
+        const double drawnAt =
+            ((x - centre.x) * std::cos(t) + (y - centre.y) * std::sin(t)) / length;
+        EXPECT_NEAR(drawnAt, bandAt(k, 4), BandWidth / 4) << "band " << k + 1;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, DrawnResistor,
