@@ -6,6 +6,8 @@
 // is, and the time and peak memory per photo. Photos are decoded with Qt, as the program
 // does; only the reading itself is timed, on one thread.
 //   photo_bench FOLDER [--verbose] [--features FILE] [--strips DIR]
+// Where the folder has per-pixel band masks beside it (FOLDER/../masks/NAME.png, 0 off the
+// bands, as the segmentation set has), it also prints how many band marks lie on a band.
 // --verbose lists each photo's readings and the best one's weight before calibration;
 // --features writes what the reader measured in each photo (body, bands and their
 // colours) for tools/fit_colours.py; --strips the lit body strip of each photo for
@@ -23,6 +25,7 @@
 #include <QTextStream>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <sys/resource.h>
 
@@ -210,6 +213,78 @@ void count(Totals& t, const Label& l, const photo::Reading& r)
     }
 }
 
+// Where the band marks fall against a photo's band mask: on a band at all, and in the
+// middle half (along the axis) of the band whose middle lies nearest.
+struct MarkTotals {
+    int marks = 0, onBand = 0, central = 0;
+};
+
+struct MaskBand {
+    double middle; // along the axis, in pixels from axisFrom
+    double width;
+};
+
+std::vector<MaskBand> bandsOf(const cv::Mat& mask, const photo::Point& from, double ux, double uy)
+{
+    std::vector<MaskBand> bands;
+    for (int value = 1; value < 256; ++value) {
+        const cv::Mat one = mask == value;
+        if (cv::countNonZero(one) == 0)
+            continue;
+        cv::Mat labels;
+        const int n = cv::connectedComponents(one, labels);
+        std::vector<std::vector<double>> along(std::size_t(std::max(n, 1)));
+        for (int y = 0; y < labels.rows; ++y)
+            for (int x = 0; x < labels.cols; ++x)
+                if (const int l = labels.at<int>(y, x))
+                    along[std::size_t(l)].push_back((x - from.x) * ux + (y - from.y) * uy);
+        for (std::vector<double>& a : along) {
+            if (a.size() < 20) // a speck
+                continue;
+            std::sort(a.begin(), a.end());
+            const auto at = [&a](double q) { return a[std::size_t(q * double(a.size() - 1))]; };
+            bands.push_back({at(0.5), std::max(1.0, at(0.95) - at(0.05))});
+        }
+    }
+    return bands;
+}
+
+void countMarks(MarkTotals& t, const QString& maskFile, const photo::Reading& r)
+{
+    const QImage image = QImage(maskFile).convertToFormat(QImage::Format_Grayscale8);
+    if (image.isNull() || r.candidates.empty())
+        return;
+    const cv::Mat mask(image.height(), image.width(), CV_8U, const_cast<uchar*>(image.bits()),
+                       std::size_t(image.bytesPerLine()));
+    const photo::Point &from = r.resistor.axisFrom, &to = r.resistor.axisTo;
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    if (length <= 0)
+        return;
+    const double ux = (to.x - from.x) / length, uy = (to.y - from.y) / length;
+    const std::vector<MaskBand> bands = bandsOf(mask, from, ux, uy);
+    for (double t01 : r.resistor.bands) {
+        ++t.marks;
+        const double x = from.x + t01 * (to.x - from.x), y = from.y + t01 * (to.y - from.y);
+        const int px = int(std::lround(x)), py = int(std::lround(y));
+        t.onBand +=
+            px >= 0 && py >= 0 && px < mask.cols && py < mask.rows && mask.at<uchar>(py, px) != 0;
+        const double along = t01 * length;
+        const MaskBand* nearest = nullptr;
+        for (const MaskBand& b : bands)
+            if (!nearest || std::abs(b.middle - along) < std::abs(nearest->middle - along))
+                nearest = &b;
+        t.central += nearest && std::abs(nearest->middle - along) < nearest->width / 4;
+    }
+}
+
+void print(const MarkTotals& t)
+{
+    const auto share = [&t](int n) { return t.marks ? 100.0 * n / t.marks : 0.0; };
+    std::printf("\nband marks against the masks: %d, %.1f %% on a band, %.1f %% in the middle "
+                "half of the nearest band\n",
+                t.marks, share(t.onBand), share(t.central));
+}
+
 void print(const Totals& t)
 {
     const auto share = [](int n, int of) { return of ? 100.0 * n / of : 0.0; };
@@ -288,6 +363,9 @@ int main(int argc, char** argv)
         return 2;
     }
     Totals totals;
+    MarkTotals marks;
+    const QDir masks(folder.filePath("../masks"));
+    const bool withMasks = masks.exists();
     for (const Label& l : labels) {
         const photo::DecodedPhoto photo = photo::decodeFile(folder.filePath(l.file));
         if (photo.outcome != photo::DecodedPhoto::Outcome::Decoded) {
@@ -310,6 +388,8 @@ int main(int argc, char** argv)
         totals.seconds += s;
         totals.slowest = std::max(totals.slowest, s);
         count(totals, l, r);
+        if (withMasks)
+            countMarks(marks, masks.filePath(QFileInfo(l.file).completeBaseName() + ".png"), r);
         if (verbose) {
             std::printf("%s\t%g\t%.0f ms\t%s", qPrintable(l.file), l.ohms.value_or(0), s * 1000,
                         r.candidates.empty() ? "-" : "");
@@ -327,7 +407,10 @@ int main(int argc, char** argv)
             std::printf("\n");
         }
     }
-    if (!features.is_open() && !writeStrips)
+    if (!features.is_open() && !writeStrips) {
         print(totals);
+        if (withMasks)
+            print(marks);
+    }
     return 0;
 }
