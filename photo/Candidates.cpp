@@ -164,9 +164,9 @@ Ranked finish(const std::vector<Reading>& readings, double temperature)
         if (!c)
             continue;
         c->probability = weight / total;
+        c->bands = reading->centres;
         if (ranked.candidates.empty()) {
             ranked.weight = weight / total;
-            ranked.centres = reading->centres;
             ranked.reversed = reading->centres.front() > reading->centres.back();
         }
         ranked.candidates.push_back(std::move(*c));

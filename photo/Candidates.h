@@ -19,10 +19,10 @@
 namespace photo::detail {
 
 struct Ranked {
-    std::vector<Candidate> candidates; // best first, at most three
+    std::vector<Candidate> candidates; // best first, at most three; each one's bands here
+                                       // still 0 at Body::from, 1 at Body::to (the reader
+                                       // puts them on the axis it reports)
     bool reversed = false;             // the best reads from Body::to
-    std::vector<double> centres;       // the best's bands, 0 at Body::from, 1 at Body::to,
-                                       // from the end read first
     double weight = 0;                 // the best's share of all readings' weight, its
                                        // probability before calibration
 };

@@ -34,20 +34,28 @@ bool usable(const Image& image)
            image.stride >= std::ptrdiff_t(image.width) * 3;
 }
 
+// Each candidate's bands moved from along the body onto the axis the reading reports,
+// which runs from the end the best reads first, and onto the middle of their colour.
+void placeBands(std::vector<Candidate>& candidates, const detail::Analysis& a, bool reversed)
+{
+    const std::vector<detail::Lab> profile =
+        a.strip.empty() ? std::vector<detail::Lab>{} : detail::profileOf(detail::labOf(a.strip));
+    for (Candidate& c : candidates) {
+        c.bands = detail::centredOnColour(c.bands, profile, a.bodyColour);
+        for (double& centre : c.bands)
+            centre = reversed ? 1 - centre : centre;
+    }
+}
+
 FoundResistor resistorOf(const detail::Analysis& a, const detail::Ranked& ranked)
 {
     FoundResistor r;
     r.outline = a.body.corners;
     r.axisFrom = ranked.reversed ? a.body.to : a.body.from;
     r.axisTo = ranked.reversed ? a.body.from : a.body.to;
-    const std::vector<double> centres =
-        a.strip.empty()
-            ? ranked.centres
-            : detail::centredOnColour(ranked.centres, detail::profileOf(detail::labOf(a.strip)),
-                                      a.bodyColour);
-    for (double centre : centres)
-        r.bands.push_back(ranked.reversed ? 1 - centre : centre);
-    if (ranked.centres.empty()) {
+    if (!ranked.candidates.empty()) {
+        r.bands = ranked.candidates.front().bands;
+    } else {
         for (const detail::Band& b : a.bands)
             r.bands.push_back((b.begin + b.end) / 2);
     }
@@ -61,6 +69,7 @@ Reading readBands(const Image& image)
     detail::RankedOutline best = detail::rankLikeliest(outlines);
     if (best.outline == outlines.size())
         return reading;
+    placeBands(best.ranked.candidates, outlines[best.outline], best.ranked.reversed);
     reading.resistor = resistorOf(outlines[best.outline], best.ranked);
     reading.candidates = std::move(best.ranked.candidates);
     reading.failure = reading.candidates.empty() ? Failure::BandsUnclear : Failure::None;

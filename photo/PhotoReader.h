@@ -42,6 +42,7 @@ struct FoundResistor {
     Point axisFrom{};               // the axis, from the end read first
     Point axisTo{};
     std::vector<double> bands; // each band's centre along the axis, 0 at axisFrom, 1 at axisTo
+                               // (the best candidate's bands)
 };
 
 // One reading of the bands, a set the band decoder reads as a nominal.
@@ -55,6 +56,10 @@ struct Candidate {
     int tks = 0;            // ppm/K of a sixth band; 0 without one
     std::string answer;     // the band decoder's answer for the set, UTF-8 ("2,7 кОм ±5%")
     double probability = 0; // calibrated: of readings offered with p, about p are right
+    // Where this reading sees each of its bands, in its order, along the found resistor's
+    // axis as FoundResistor::bands are: one read from the other end than the best runs
+    // down from near 1.
+    std::vector<double> bands;
 };
 
 struct Reading {

@@ -114,8 +114,17 @@ void expectWellFormed(const photo::Reading& r)
         EXPECT_LE(c.probability, previous + 1e-12);
         previous = c.probability;
         sum += c.probability;
+        // Each reading marks each of its bands on the body, the best as the resistor does.
+        EXPECT_EQ(c.bands.size(), c.colours.size());
+        for (double at : c.bands) {
+            EXPECT_GE(at, 0);
+            EXPECT_LE(at, 1);
+        }
     }
     EXPECT_LE(sum, 1 + 1e-9);
+    if (!r.candidates.empty()) {
+        EXPECT_EQ(r.candidates.front().bands, r.resistor.bands);
+    }
 }
 
 // Where the outline of the resistor read lies across the photo.
