@@ -77,6 +77,12 @@ void PhotoView::setPhoto(const QImage& photo, const photo::Reading& reading)
     update();
 }
 
+void PhotoView::setBands(const std::vector<double>& bands)
+{
+    resistor_.bands = bands;
+    update();
+}
+
 void PhotoView::setBusy(bool busy)
 {
     setCursor(busy ? Qt::BusyCursor : Qt::CrossCursor);

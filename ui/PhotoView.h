@@ -31,6 +31,10 @@ public:
 
     void setPhoto(const QImage& photo, const photo::Reading& reading);
 
+    // The bands marked instead of the best reading's: those of the reading chosen, along the
+    // found resistor's axis, numbered in their order.
+    void setBands(const std::vector<double>& bands);
+
     // A busy cursor over the photo while a part of it is read.
     void setBusy(bool busy);
 

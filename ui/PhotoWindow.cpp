@@ -43,6 +43,11 @@ PhotoWindow::PhotoWindow(QWidget* parent)
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(view_, &PhotoView::regionChosen, this, &PhotoWindow::readRegion);
+    // The marks follow the reading chosen: its bands, numbered from the end it reads first.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int k, bool checked) {
+        if (checked && std::size_t(k) < candidates_.size())
+            view_->setBands(candidates_[std::size_t(k)].bands);
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);

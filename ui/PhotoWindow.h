@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Фото резистора": the photo with what the reader found on it, and the readings it
 // offers, best first and chosen, for the user to confirm with "Применить" or leave with
-// "Отмена". With no reading it says why, and there is nothing to apply. A part of the photo
-// dragged over with the mouse is read on its own, and what it shows replaces the reading.
+// "Отмена"; the band marks show where the reading chosen sees its bands. With no reading
+// it says why, and there is nothing to apply. A part of the photo dragged over with the
+// mouse is read on its own, and what it shows replaces the reading.
 #pragma once
 
 #include "PhotoLoader.h"

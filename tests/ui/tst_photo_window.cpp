@@ -34,6 +34,9 @@ photo::Reading readingOf(std::vector<photo::Candidate> candidates)
     reading.resistor.axisTo = {700, 300};
     reading.resistor.bands = {0.2, 0.35, 0.5, 0.8};
     reading.candidates = std::move(candidates);
+    for (photo::Candidate& c : reading.candidates) // where the reader sees each band
+        if (c.bands.empty())
+            c.bands = reading.resistor.bands;
     return reading;
 }
 
@@ -66,6 +69,7 @@ private slots:
     void noReadingSaysWhyAndAppliesNothing_data();
     void noReadingSaysWhyAndAppliesNothing();
     void photoFittedAndBodyOutlined();
+    void marksFollowTheReadingChosen();
     void bandNumbersStayInView_data();
     void bandNumbersStayInView();
     void regionDragged_data();
@@ -179,6 +183,38 @@ void TstPhotoWindow::photoFittedAndBodyOutlined()
     QCOMPARE(shown.pixelColor(320, 100), QColor(128, 128, 128)); // the photo elsewhere
     // The first band's mark across the body at x = 80 + 0.2 × 480 = 176.
     QCOMPARE(shown.pixelColor(176, 240), QColor(255, 255, 255));
+}
+
+void TstPhotoWindow::marksFollowTheReadingChosen()
+{
+    PhotoWindow window;
+    photo::Candidate fiveFromTheOtherEnd = candidate({4, 3, 3, 5, 4}, "10 кОм ±1%", 0.1);
+    fiveFromTheOtherEnd.bands = {0.85, 0.7, 0.55, 0.4, 0.1};
+    window.setReading(greyPhoto(800, 600), readingOf({candidate({5, 10, 5, 2}, "2,7 кОм ±5%", 0.9),
+                                                      fiveFromTheOtherEnd}));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* view = window.findChild<PhotoView*>();
+    QVERIFY(view);
+    // Whether a band's mark (a white line, drawn smooth) crosses the body's middle line
+    // (photo y = 300) at this share of its axis (photo x from 100 to 700).
+    const auto markedAt = [view](double share) {
+        const QSizeF shown = QSizeF(800, 600).scaled(QSizeF(view->size()), Qt::KeepAspectRatio);
+        const double scale = shown.width() / 800;
+        const QPoint at = QPointF((view->width() - shown.width()) / 2 + (100 + 600 * share) * scale,
+                                  (view->height() - shown.height()) / 2 + 300 * scale)
+                              .toPoint();
+        const QImage shot = view->grab().toImage();
+        for (int dx = -1; dx <= 1; ++dx)
+            if (qGray(shot.pixel(at + QPoint(dx, 0))) > 230)
+                return true;
+        return false;
+    };
+    QVERIFY(markedAt(0.2) && !markedAt(0.1));
+    window.findChildren<QRadioButton*>()[1]->click();
+    QVERIFY(markedAt(0.1) && markedAt(0.7) && !markedAt(0.2));
+    window.findChildren<QRadioButton*>()[0]->click();
+    QVERIFY(markedAt(0.2) && !markedAt(0.1));
 }
 
 void TstPhotoWindow::bandNumbersStayInView_data()
