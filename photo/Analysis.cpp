@@ -122,9 +122,9 @@ std::vector<Analysis> analyses(const Image& image)
         cv::resize(rgb, working, {}, scale, scale, cv::INTER_AREA);
     const cv::Mat lab = labOf(working);
     // The body as it stands out from the border's typical colour, and, where the border
-    // shows more than one colour (a cloth half covered by foil), from all of them; and as
+    // shows more than one colour (a cloth half covered by foil), from all of them; as
     // pieces side by side across it, where only its bands stand out or dark bands cut it
-    // into slices.
+    // into slices;
     const std::vector<Lab> colours = borderColours(lab);
     const Lab background = colours.front();
     const Pieces pieces = piecesOf(lab, {background});
@@ -132,6 +132,10 @@ std::vector<Analysis> analyses(const Image& image)
     if (colours.size() > 1)
         boxes.push_back(findBody(lab, piecesOf(lab, colours)));
     boxes.push_back(stackedBody(pieces));
+    // and, where the body fills the photo and what was taken for it is one of its bands,
+    // at right angles through that band.
+    for (std::size_t i = 0, found = boxes.size(); i < found; ++i)
+        boxes.push_back(bodyAcrossBand(boxes[i], working.size()));
     std::vector<Analysis> out;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (boxes[i].length <= 0 || (i > 0 && boxes[0].length > 0 && alike(boxes[0], boxes[i])))

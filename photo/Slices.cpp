@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace photo::detail {
@@ -25,6 +27,13 @@ constexpr float SliceOffset = 0.4f;
 constexpr float SliceLength = 0.6f;
 constexpr float SliceAngle = 0.3f; // the sine of the angle between two that lie alike
 constexpr float CapsLength = 1.f;
+
+// A piece at least this many times as long as thick is thinner than any body, and one that
+// spans this share of the photo across it reaches across; the body through it is at least
+// this many times as long as the band.
+constexpr float BandAspect = 4.5f;
+constexpr float BandSpan = 0.6f;
+constexpr float BodyAspect = 2.5f;
 
 struct Stack {
     std::vector<cv::Point> points;
@@ -78,6 +87,24 @@ Stack stackOn(int seed, const cv::Mat& labels, const cv::Mat& stats, const cv::M
     return stack;
 }
 
+// Where the line through a point along a direction enters and leaves the image, as
+// distances from the point along the direction (unit length).
+std::pair<float, float> chord(cv::Point2f point, cv::Point2f direction, cv::Size image)
+{
+    float enter = -std::numeric_limits<float>::infinity();
+    float leave = std::numeric_limits<float>::infinity();
+    const float from[2] = {point.x, point.y}, step[2] = {direction.x, direction.y};
+    const float size[2] = {float(image.width), float(image.height)};
+    for (int k = 0; k < 2; ++k) {
+        if (std::abs(step[k]) < 1e-6f)
+            continue;
+        const float a = -from[k] / step[k], b = (size[k] - from[k]) / step[k];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return {enter, leave};
+}
+
 } // namespace
 
 BodyBox stackedBody(const Pieces& pieces)
@@ -103,6 +130,24 @@ BodyBox stackedBody(const Pieces& pieces)
     if (box.length > 0)
         box.length += CapsLength * box.width;
     return box;
+}
+
+BodyBox bodyAcrossBand(const BodyBox& piece, cv::Size image)
+{
+    if (piece.length <= 0 || piece.length < BandAspect * piece.width)
+        return {};
+    const auto [bandEnter, bandLeave] = chord(piece.centre, piece.axis, image);
+    const cv::Point2f along(-piece.axis.y, piece.axis.x);
+    const auto [enter, leave] = chord(piece.centre, along, image);
+    if (piece.length < BandSpan * (bandLeave - bandEnter) ||
+        leave - enter < BodyAspect * piece.length)
+        return {};
+    BodyBox body;
+    body.centre = piece.centre + along * ((enter + leave) / 2);
+    body.axis = along;
+    body.length = leave - enter;
+    body.width = piece.length;
+    return body;
 }
 
 } // namespace photo::detail

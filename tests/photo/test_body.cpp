@@ -3,7 +3,7 @@
 // colour that holds a good share of the border, unless the middle of the photo, where the
 // resistor is, shows it too (a body that runs out of the photo at both ends). And the
 // body's outline where bands of the background's own colour cut it in pieces, and where
-// the body has the background's colour and only its bands stand out.
+// the body has the background's colour and only its bands stand out, or only one of them.
 #include "Background.h"
 #include "Bands.h"
 #include "Body.h"
@@ -186,6 +186,48 @@ TEST(StackedBody, SpansTheBandsOfABodyTheBackgroundsColour)
                   .length,
               0.f);
 }
+
+// A piece the body finder took for the body, in a photo of 900 by 300 pixels: where it is a
+// band across a body that fills the photo, the body runs at right angles through its
+// middle, end to end of the photo and as thick as the band is long; otherwise there is
+// none.
+struct AcrossCase {
+    const char* name;
+    photo::detail::BodyBox piece;
+    float bodyLength; // 0: no body
+};
+
+std::ostream& operator<<(std::ostream& os, const AcrossCase& c)
+{
+    return os << c.name;
+}
+
+class BodyAcrossBand : public testing::TestWithParam<AcrossCase> {};
+
+TEST_P(BodyAcrossBand, RunsAtRightAnglesThroughIt)
+{
+    const photo::detail::BodyBox& piece = GetParam().piece;
+    const photo::detail::BodyBox body = photo::detail::bodyAcrossBand(piece, {900, 300});
+    EXPECT_NEAR(body.length, GetParam().bodyLength, 1);
+    if (GetParam().bodyLength == 0)
+        return;
+    EXPECT_NEAR(std::abs(body.axis.dot(piece.axis)), 0, 1e-4);
+    EXPECT_NEAR(body.width, piece.length, 1e-3);
+    EXPECT_NEAR(body.centre.y, piece.centre.y, 1);
+    EXPECT_NEAR(body.centre.x, 450, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, BodyAcrossBand,
+    testing::Values(AcrossCase{"bandAcrossThePhoto", {{270, 150}, {0, 1}, 280, 30}, 900},
+                    AcrossCase{"bandAcrossLowerDown", {{600, 170}, {0, 1}, 260, 28}, 900},
+                    // A body, however it lies: not thin enough for a band.
+                    AcrossCase{"bodyAcrossThePhoto", {{450, 150}, {0, 1}, 280, 90}, 0},
+                    // A thin piece that spans only part of the photo: a lead, a scratch.
+                    AcrossCase{"thinPieceInTheMiddle", {{450, 150}, {0, 1}, 150, 20}, 0},
+                    // A band along the photo: the body across it would be short and thick.
+                    AcrossCase{"bandAlongThePhoto", {{450, 150}, {1, 0}, 800, 40}, 0}),
+    [](const testing::TestParamInfo<AcrossCase>& info) { return std::string(info.param.name); });
 
 // Where the band marks go: the centres the networks read, moved onto the middle of the
 // colour there, in a profile of 100 columns of a beige body with bands painted in (first

@@ -241,6 +241,23 @@ TEST(PhotoReader, ReadsAResistorOnATwoColouredBackground)
     EXPECT_NEAR(outlineCentreX(r), 420, 30);
 }
 
+// A photo filled by the body, its bands running across the photo from edge to edge: the
+// border is the body's own colour, and the largest piece that stands out is one band.
+TEST(PhotoReader, ReadsABodyThatFillsThePhoto)
+{
+    cv::Mat img(300, 900, CV_8UC3, bodyColour());
+    const std::vector<int> colours{Yellow, Violet, Red, Gold};
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        const int at = int(std::lround((bandAt(k, 4) + 0.5f) * 900));
+        cv::rectangle(img, cv::Rect(at - 15, 0, 30, 300), bandColour(colours[k]), cv::FILLED);
+    }
+    const photo::Reading r = photo::read(imageOf(img));
+    expectWellFormed(r);
+    ASSERT_EQ(r.failure, photo::Failure::None);
+    EXPECT_EQ(r.candidates[0].answer, "4,7 кОм ±5%");
+    EXPECT_GT(std::abs(r.resistor.axisTo.x - r.resistor.axisFrom.x), 600);
+}
+
 TEST(PhotoReader, FindsNoResistorOnAPlainPhoto)
 {
     cv::Mat img = plain();
