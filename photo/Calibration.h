@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.1298;
-inline constexpr double Shift = 2.8661;
+inline constexpr double Slope = 2.1295;
+inline constexpr double Shift = 2.8945;
 
 } // namespace photo::calibration

@@ -25,7 +25,6 @@ constexpr double DroppedEndBand = -2.5;   // a band at one end taken for glare a
 constexpr double DroppedInnerBand = -3.5; // a band between others left out
 constexpr double ThreeBands = -1.5;       // a part without tolerance band is rare today
 constexpr double MissingTolerance = -0.5; // a tolerance band taken to be there unseen
-constexpr double GreyForSilver = -2.0;    // a band read grey taken for silver
 constexpr double Unlikely = 7.0;          // log odds below a band's best colour not tried
 constexpr int Choices = 4;                // colours tried for each band
 constexpr double SequenceTemperature = 1.0;
@@ -228,10 +227,11 @@ Ranked rank(const std::vector<Band>& bands, const std::vector<ColourPosterior>& 
 namespace {
 
 // A colour set read along the strip, and the same set with a grey band taken for silver
-// where silver may stand (addIfAllowed keeps only those). A silver band has no colour of
-// its own: lit from the side it is a grey a little lighter than the body, and the
-// networks, which saw few silver multipliers while learning, read it grey. Whether silver
-// or grey is meant, the value's size tells.
+// where silver may stand (addIfAllowed keeps only those), as likely. A silver band has no
+// colour of its own: lit from the side it is a light grey, and the networks, which saw few
+// silver bands while learning, read it grey in most photos of one. So a band read grey
+// tells grey from silver not at all; what is usual on a resistor (Priors.h) does: a
+// multiplier of 10^8 Ω is a silver one read grey far more often than a part that size.
 void addSequenceReading(const std::vector<int>& chosen, const std::vector<double>& centres,
                         int layout, double base, std::vector<Reading>& out)
 {
@@ -241,7 +241,7 @@ void addSequenceReading(const std::vector<int>& chosen, const std::vector<double
             continue;
         std::vector<int> silver = chosen;
         silver[k] = Silver;
-        addIfAllowed(silver, centres, layout, base + GreyForSilver, out);
+        addIfAllowed(silver, centres, layout, base, out);
     }
 }
 

@@ -19,7 +19,7 @@ using photo::detail::NetworkScores;
 namespace {
 
 constexpr int Classes = 13, Blank = 0, Silver = 1, Gold = 2, Black = 3, Brown = 4, Red = 5,
-              Yellow = 7, Violet = 10, Grey = 11;
+              Yellow = 7, Green = 8, Violet = 10, Grey = 11;
 
 // Each column shows its class with probability sure, the rest shared evenly.
 ColumnScores columnsShowing(const std::vector<int>& columns, double sure = 0.9)
@@ -91,14 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SetCase{"ASetLongerThanTheGapsAllow", {Brown, Black, Black, Gold}}),
     [](const testing::TestParamInfo<SetCase>& info) { return info.param.name; });
 
-// Bands evenly laid out, the tolerance band set apart: by default brown, black, black,
-// gold, two black bands in a row told apart by the body between.
-std::vector<int> plainStrip(const std::vector<int>& set = {Brown, Black, Black, Gold})
+// Bands evenly laid out, the tolerance band set apart by apart columns more: by default
+// brown, black, black, gold, two black bands in a row told apart by the body between.
+std::vector<int> plainStrip(const std::vector<int>& set = {Brown, Black, Black, Gold},
+                            int apart = 4)
 {
     std::vector<int> columns(4, Blank);
     for (std::size_t k = 0; k < set.size(); ++k) {
         if (k + 1 == set.size())
-            columns.insert(columns.end(), 4, Blank);
+            columns.insert(columns.end(), std::size_t(apart), Blank);
         columns.insert(columns.end(), 4, set[k]);
         columns.insert(columns.end(), 4, Blank);
     }
@@ -176,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, SequenceMixtureShares, testing::Values(0.5, 0.2
 struct GreyCase {
     std::string name;
     std::vector<int> seen, read;
+    int apart = 4; // the tolerance band's extra gap, in columns
 };
 
 void PrintTo(const GreyCase& c, std::ostream* os)
@@ -188,8 +190,8 @@ class GreyBand : public testing::TestWithParam<GreyCase> {};
 // The networks read a silver band grey; where silver may stand, the value's size decides.
 TEST_P(GreyBand, IsReadSilverWhereTheValueSaysSo)
 {
-    const auto ranked = photo::detail::rank(
-        std::vector<NetworkScores>{{columnsShowing(plainStrip(GetParam().seen)), 1}});
+    const auto ranked = photo::detail::rank(std::vector<NetworkScores>{
+        {columnsShowing(plainStrip(GetParam().seen, GetParam().apart)), 1}});
     ASSERT_FALSE(ranked.candidates.empty());
     EXPECT_EQ(ranked.candidates.front().colours, GetParam().read);
 }
@@ -202,6 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
                     GreyCase{"FiveBandMultiplierMakesOhms",
                              {Red, Red, Black, Grey, Gold},
                              {Red, Red, Black, Silver, Gold}},
+                    // Read from the other end it would be 18 MΩ, a usual size: a band read grey
+                    // is as likely silver, and the tolerance band's wide gap tells.
+                    GreyCase{"FiveBandMultiplierOutweighsTheOtherEnd",
+                             {Brown, Green, Black, Grey, Brown},
+                             {Brown, Green, Black, Silver, Brown},
+                             16},
                     GreyCase{"FiveBandToleranceStaysGrey",
                              {Brown, Black, Black, Brown, Grey},
                              {Brown, Black, Black, Brown, Grey}},
