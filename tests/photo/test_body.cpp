@@ -16,7 +16,6 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
-#include <utility>
 #include <vector>
 
 namespace {
