@@ -285,6 +285,33 @@ void print(const MarkTotals& t)
                 t.marks, share(t.onBand), share(t.central));
 }
 
+// Each band's colour against what it was read as, where the best reading has the layout
+// the labels give (sets labelled by value alone have none to compare).
+void printConfusion(const Totals& t)
+{
+    int compared = 0;
+    for (const auto& row : t.confusion)
+        for (int n : row)
+            compared += n;
+    if (compared == 0) {
+        std::printf("\nper-band confusion: no photo read in the layout its labels give\n");
+    } else {
+        std::printf("\nper-band confusion (rows: the band's colour, columns: read as; same layout "
+                    "only)\n     ");
+        const char* tag[] = {"",    "sil", "gol", "blk", "brn", "red", "orn",
+                             "yel", "grn", "blu", "vio", "gry", "wht"};
+        for (int c = 1; c <= 12; ++c)
+            std::printf("%5s", tag[c]);
+        std::printf("\n");
+        for (int r = 1; r <= 12; ++r) {
+            std::printf("  %s", tag[r]);
+            for (int c = 1; c <= 12; ++c)
+                std::printf("%5d", t.confusion[std::size_t(r)][std::size_t(c)]);
+            std::printf("\n");
+        }
+    }
+}
+
 void print(const Totals& t)
 {
     const auto share = [](int n, int of) { return of ? 100.0 * n / of : 0.0; };
@@ -313,19 +340,7 @@ void print(const Totals& t)
     }
     std::printf("  p >= 0.8: %d readings, %.1f %% right\n", highN, share(highRight, highN));
 
-    std::printf("\nper-band confusion (rows: the band's colour, columns: read as; same layout "
-                "only)\n     ");
-    const char* tag[] = {"",    "sil", "gol", "blk", "brn", "red", "orn",
-                         "yel", "grn", "blu", "vio", "gry", "wht"};
-    for (int c = 1; c <= 12; ++c)
-        std::printf("%5s", tag[c]);
-    std::printf("\n");
-    for (int r = 1; r <= 12; ++r) {
-        std::printf("  %s", tag[r]);
-        for (int c = 1; c <= 12; ++c)
-            std::printf("%5d", t.confusion[std::size_t(r)][std::size_t(c)]);
-        std::printf("\n");
-    }
+    printConfusion(t);
     std::printf("\ntime per photo %.1f ms mean, %.1f ms slowest (reading only, one thread)\n",
                 t.photos ? 1000 * t.seconds / t.photos : 0.0, 1000 * t.slowest);
     std::printf("peak memory %.1f MB (whole process)\n", peakKilobytes() / 1024.0);
