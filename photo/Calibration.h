@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.1295;
-inline constexpr double Shift = 2.8945;
+inline constexpr double Slope = 2.2076;
+inline constexpr double Shift = 3.0333;
 
 } // namespace photo::calibration

@@ -18,7 +18,8 @@ namespace {
 // each longer across the body than along it. Beside such a piece (one of this many
 // largest), a piece at least this share of its area, this many of its half-lengths away at
 // most and this many off its middle line, lying its way and this share of its length, is
-// another; the body reaches this many widths past the outer ones for its caps.
+// another; the body reaches this many widths past the outer ones for its caps (half at
+// each end), and no further than the photo's edge.
 constexpr int SliceSeeds = 4;
 constexpr float SliceAspect = 1.2f;
 constexpr float SliceArea = 0.3f;
@@ -27,6 +28,7 @@ constexpr float SliceOffset = 0.4f;
 constexpr float SliceLength = 0.6f;
 constexpr float SliceAngle = 0.3f; // the sine of the angle between two that lie alike
 constexpr float CapsLength = 1.f;
+constexpr float CutCap = 0.5f;
 
 // A piece at least this many times as long as thick is thinner than any body, and one that
 // spans this share of the photo across it reaches across; the body through it is at least
@@ -105,6 +107,24 @@ std::pair<float, float> chord(cv::Point2f point, cv::Point2f direction, cv::Size
     return {enter, leave};
 }
 
+// A stack's outline with its caps, which reach past the outer pieces but stop at the
+// photo's edge: beyond it the strip would show the edge's pixels drawn out, which read like
+// a band. Where a cap would be cut by more than CutCap of it, the outer piece stands at the
+// edge and the body runs on out of the photo: the stack is only part of it, and no body.
+BodyBox withCaps(BodyBox box, cv::Size image)
+{
+    if (box.length <= 0)
+        return box;
+    const float cap = CapsLength * box.width / 2, reach = box.length / 2 + cap;
+    const auto [enter, leave] = chord(box.centre, box.axis, image);
+    if (enter + reach > CutCap * cap || reach - leave > CutCap * cap)
+        return {};
+    const float from = std::max(-reach, enter), to = std::min(reach, leave);
+    box.centre += box.axis * ((from + to) / 2);
+    box.length = to - from;
+    return box;
+}
+
 } // namespace
 
 BodyBox stackedBody(const Pieces& pieces)
@@ -126,10 +146,7 @@ BodyBox stackedBody(const Pieces& pieces)
     }
     if (best.pieces < 2)
         return {};
-    BodyBox box = boxAlong(best.points, best.along);
-    if (box.length > 0)
-        box.length += CapsLength * box.width;
-    return box;
+    return withCaps(boxAlong(best.points, best.along), pieces.labels.size());
 }
 
 BodyBox bodyAcrossBand(const BodyBox& piece, cv::Size image)

@@ -12,7 +12,9 @@
 namespace photo::detail {
 
 // The body as the pieces of foreground that lie side by side across it, each longer across
-// the body than along it. At least two such pieces, or a box of length 0.
+// the body than along it, with its caps, cut at the photo's edge. At least two such pieces,
+// or a box of length 0; so too where the outer pieces stand at the edge (the body runs on
+// out of the photo).
 BodyBox stackedBody(const Pieces& pieces);
 
 // A body that fills the photo has the border's colour, so only its boldest band may stand

@@ -186,6 +186,30 @@ TEST(StackedBody, SpansTheBandsOfABodyTheBackgroundsColour)
               0.f);
 }
 
+// The same bands at the photo's left edge, 60 pixels thick and 80 apart: a cap that would
+// reach past the edge stops there (the strip would otherwise show the edge's pixels drawn
+// out, read as one more band); where the outer band stands at the edge, the body runs on
+// out of the photo and the stack is only part of it, no body.
+TEST(StackedBody, StopsAtThePhotosEdge)
+{
+    const auto stackWithFirstBandAt = [](float x) {
+        cv::Mat rgb(480, 640, CV_8UC3, Wood);
+        const cv::Scalar colours[] = {{200, 30, 30}, {240, 200, 40}, {40, 160, 60}};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const float centre = x - 320 + 80 * float(k);
+            fillAlong(rgb, 0, centre - 10, centre + 10, 30, colours[k]);
+        }
+        const cv::Mat lab = photo::detail::labOf(rgb);
+        return photo::detail::stackedBody(
+            photo::detail::piecesOf(lab, photo::detail::borderColours(lab)));
+    };
+    const photo::detail::BodyBox cut = stackWithFirstBandAt(35);
+    const float halfLength = cut.length / 2 * std::abs(cut.axis.x);
+    EXPECT_NEAR(cut.centre.x - halfLength, 0, 3);   // not 5 pixels past the edge
+    EXPECT_NEAR(cut.centre.x + halfLength, 235, 6); // the far cap whole
+    EXPECT_EQ(stackWithFirstBandAt(10).length, 0.f);
+}
+
 // A piece the body finder took for the body, in a photo of 900 by 300 pixels: where it is a
 // band across a body that fills the photo, the body runs at right angles through its
 // middle, end to end of the photo and as thick as the band is long; otherwise there is
