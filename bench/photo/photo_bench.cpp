@@ -295,20 +295,20 @@ void printConfusion(const Totals& t)
             compared += n;
     if (compared == 0) {
         std::printf("\nper-band confusion: no photo read in the layout its labels give\n");
-    } else {
-        std::printf("\nper-band confusion (rows: the band's colour, columns: read as; same layout "
-                    "only)\n     ");
-        const char* tag[] = {"",    "sil", "gol", "blk", "brn", "red", "orn",
-                             "yel", "grn", "blu", "vio", "gry", "wht"};
+        return;
+    }
+    std::printf("\nper-band confusion (rows: the band's colour, columns: read as; same layout "
+                "only)\n     ");
+    const char* tag[] = {"",    "sil", "gol", "blk", "brn", "red", "orn",
+                         "yel", "grn", "blu", "vio", "gry", "wht"};
+    for (int c = 1; c <= 12; ++c)
+        std::printf("%5s", tag[c]);
+    std::printf("\n");
+    for (int r = 1; r <= 12; ++r) {
+        std::printf("  %s", tag[r]);
         for (int c = 1; c <= 12; ++c)
-            std::printf("%5s", tag[c]);
+            std::printf("%5d", t.confusion[std::size_t(r)][std::size_t(c)]);
         std::printf("\n");
-        for (int r = 1; r <= 12; ++r) {
-            std::printf("  %s", tag[r]);
-            for (int c = 1; c <= 12; ++c)
-                std::printf("%5d", t.confusion[std::size_t(r)][std::size_t(c)]);
-            std::printf("\n");
-        }
     }
 }
 
