@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <utility>
+
 namespace photo {
 namespace {
 
@@ -82,10 +84,10 @@ DecodedPhoto decodeFile(const QString& path)
     QImage image = reader.read();
     if (image.isNull())
         return unreadable(reasonFor(reader.error()));
-    return decodeImage(image);
+    return decodeImage(std::move(image));
 }
 
-DecodedPhoto decodeImage(const QImage& image)
+DecodedPhoto decodeImage(QImage image)
 {
     if (image.isNull())
         return unreadable(reasonFor(QImageReader::InvalidDataError));
@@ -93,7 +95,9 @@ DecodedPhoto decodeImage(const QImage& image)
         return refused(image.size());
     DecodedPhoto photo;
     photo.outcome = DecodedPhoto::Outcome::Decoded;
-    photo.image = image.convertToFormat(QImage::Format_RGB888);
+    // Converted in place where the image is not shared: a large photo is not held twice.
+    photo.image = std::move(image);
+    photo.image.convertTo(QImage::Format_RGB888);
     photo.size = photo.image.size();
     return photo;
 }

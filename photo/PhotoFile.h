@@ -26,7 +26,7 @@ struct DecodedPhoto {
 };
 
 DecodedPhoto decodeFile(const QString& path);
-DecodedPhoto decodeImage(const QImage& image); // e.g. the clipboard's image
+DecodedPhoto decodeImage(QImage image); // e.g. the clipboard's image
 
 // The reader's view of a decoded photo's pixels; valid while the image lives unchanged.
 Image pixelsOf(const QImage& rgb888);
