@@ -10,12 +10,22 @@ folder of resistor photos whose file names tell what they show, for the photo be
                                        (k black, z brown, r red, o orange, y yellow,
                                        g green, b blue, v violet, x grey, w white)
   make_labels.py FOLDER named          names like blue-grey-silver-gold-0.jpg: every band
+
+A photo whose name gives a value that no E-series holds (a segmentation photo named 23R,
+whose bands read 22 ohms) is left out and named on standard error: its name is wrong, and
+counting it would count a right reading as wrong.
 """
 import os
 import re
 import sys
 
 IMAGES = ('.jpg', '.jpeg', '.png', '.bmp', '.webp')
+
+E24 = [10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75,
+       82, 91]
+# E192 (which holds E48 and E96) in three digits; 920 is the one standard value that the
+# rule of its making gives otherwise (919).
+E192 = [920 if i == 185 else round(100 * 10 ** (i / 192)) for i in range(192)]
 
 
 def ohms(code):
@@ -26,6 +36,13 @@ def ohms(code):
     scale = {'': 1, 'R': 1, 'K': 1e3, 'M': 1e6}[m.group(2)]
     number = float(m.group(1) + ('.' + m.group(3) if m.group(3) else ''))
     return number * scale
+
+
+def nominal(v):
+    """Whether v ohms is a value of E24 or E192 (the series that hold the others)."""
+    significand = ('%.6e' % v).split('e')[0].replace('.', '').rstrip('0') or '0'
+    digits = int(significand.ljust(3, '0')[:3]) if len(significand) <= 3 else None
+    return digits is not None and (digits in E192 or (digits % 10 == 0 and digits // 10 in E24))
 
 
 def text(v):
@@ -83,6 +100,10 @@ def main():
         if not name.lower().endswith(IMAGES):
             continue
         label = parse(name)
+        if label and label[0] and not nominal(label[0]):
+            print('%s: %s ohms is no E-series value; left out' % (name, text(label[0])),
+                  file=sys.stderr)
+            continue
         if label and label[0]:
             rows.append('\t'.join([name, text(label[0]), text(label[1]),
                                    str(label[2]) if label[2] else '']))
