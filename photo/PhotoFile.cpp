@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
 
 #include <utility>
 
@@ -56,6 +57,21 @@ QSize shownSize(const QImageReader& reader)
                : stored;
 }
 
+// A photo decoded as stored, turned as its orientation tag says, in the order Qt's reader
+// applies the tag: mirrored in place, then turned a quarter (a copy). Turned once it is
+// 8-bit RGB, a large photo is copied at three bytes a pixel rather than four.
+QImage upright(QImage image, QImageIOHandler::Transformations turn)
+{
+    using Handler = QImageIOHandler;
+    if (turn == Handler::TransformationRotate270)
+        return image.transformed(QTransform().rotate(270));
+    image = std::move(image).mirrored(turn.testFlag(Handler::TransformationMirror),
+                                      turn.testFlag(Handler::TransformationFlip));
+    if (turn.testFlag(Handler::TransformationRotate90))
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
 } // namespace
 
 DecodedPhoto decodeFile(const QString& path)
@@ -75,16 +91,22 @@ DecodedPhoto decodeFile(const QString& path)
     if (QImageReader::allocationLimit() < LimitMb)
         QImageReader::setAllocationLimit(LimitMb);
     QImageReader reader(path);
-    reader.setAutoTransform(true);
+    reader.setAutoTransform(false); // turned below, once the photo is smaller
     if (!reader.canRead())
         return unreadable(reasonFor(reader.error()));
     const QSize size = shownSize(reader);
     if (size.isValid() && tooLarge(size))
         return refused(size);
+    const QImageIOHandler::Transformations turn = reader.transformation();
     QImage image = reader.read();
     if (image.isNull())
         return unreadable(reasonFor(reader.error()));
-    return decodeImage(std::move(image));
+    DecodedPhoto photo = decodeImage(std::move(image));
+    if (photo.outcome == DecodedPhoto::Outcome::Decoded) {
+        photo.image = upright(std::move(photo.image), turn);
+        photo.size = photo.image.size();
+    }
+    return photo;
 }
 
 DecodedPhoto decodeImage(QImage image)

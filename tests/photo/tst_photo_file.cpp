@@ -28,6 +28,7 @@ private slots:
     void decodesOrSaysWhy_data();
     void decodesOrSaysWhy();
     void truncatedJpegGivesAClearAnswer();
+    void orientationTagTurnsThePhoto_data();
     void orientationTagTurnsThePhoto();
     void greyscaleBecomesRgb();
     void folderSaysSo();
@@ -105,19 +106,50 @@ void TstPhotoFile::truncatedJpegGivesAClearAnswer()
     }
 }
 
+void TstPhotoFile::orientationTagTurnsThePhoto_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("dark"); // where the stored top left corner is shown
+    QTest::addColumn<QPoint>("red");  // and the stored top right corner
+    // clang-format off
+    QTest::newRow("1 as stored") << 1 << QSize(80, 40) << QPoint(5, 5) << QPoint(74, 5);
+    QTest::newRow("2 mirrored") << 2 << QSize(80, 40) << QPoint(74, 5) << QPoint(5, 5);
+    QTest::newRow("3 half a turn") << 3 << QSize(80, 40) << QPoint(74, 34) << QPoint(5, 34);
+    QTest::newRow("4 flipped") << 4 << QSize(80, 40) << QPoint(5, 34) << QPoint(74, 34);
+    QTest::newRow("5 transposed") << 5 << QSize(40, 80) << QPoint(5, 5) << QPoint(5, 74);
+    QTest::newRow("6 a quarter clockwise") << 6 << QSize(40, 80) << QPoint(34, 5) << QPoint(34, 74);
+    QTest::newRow("7 transversed") << 7 << QSize(40, 80) << QPoint(34, 74) << QPoint(34, 5);
+    QTest::newRow("8 a quarter anticlockwise") << 8 << QSize(40, 80) << QPoint(5, 74) << QPoint(5, 5);
+    // clang-format on
+}
+
 void TstPhotoFile::orientationTagTurnsThePhoto()
 {
-    QImage picture(80, 20, QImage::Format_RGB32);
+    QFETCH(int, orientation);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, dark);
+    QFETCH(QPoint, red);
+
+    QImage picture(80, 40, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 20; ++y)
-            picture.setPixel(x, y, qRgb(0, 0, 0)); // a dark left end
-    const DecodedPhoto photo =
-        photo::decodeFile(file("turned.jpg", photofiles::jpegWithOrientation(picture, 6)));
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            picture.setPixel(x, y, qRgb(0, 0, 0));
+            picture.setPixel(79 - x, y, qRgb(230, 0, 0));
+        }
+    }
+    const DecodedPhoto photo = photo::decodeFile(
+        file("turned.jpg", photofiles::jpegWithOrientation(picture, std::uint16_t(orientation))));
     QCOMPARE(photo.outcome, Outcome::Decoded);
-    QCOMPARE(photo.size, QSize(20, 80));
-    QVERIFY(qGray(photo.image.pixel(10, 3)) < 60); // turned clockwise: the left end on top
-    QVERIFY(qGray(photo.image.pixel(10, 76)) > 200);
+    QCOMPARE(photo.size, size);
+    QCOMPARE(photo.image.size(), size);
+    QCOMPARE(photo.image.format(), QImage::Format_RGB888);
+    QVERIFY(qGray(photo.image.pixel(dark)) < 60);
+    const QRgb r = photo.image.pixel(red);
+    QVERIFY(qRed(r) > 160 && qGreen(r) < 90 && qBlue(r) < 90);
+    const QPoint middle(size.width() / 2, size.height() / 2);
+    QVERIFY(qGray(photo.image.pixel(middle)) > 200);
 }
 
 void TstPhotoFile::folderSaysSo()
