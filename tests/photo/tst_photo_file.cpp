@@ -178,6 +178,10 @@ void TstPhotoFile::clipboardImagesFollowTheSameLimit()
     const DecodedPhoto photo = photo::decodeImage(small);
     QCOMPARE(photo.outcome, Outcome::Decoded);
     QCOMPARE(photo.image.format(), QImage::Format_RGB888);
+    // The photo is converted in place only where it is not shared: the clipboard's own
+    // image stays as it was.
+    QCOMPARE(small.format(), QImage::Format_ARGB32);
+    QCOMPARE(small.pixel(4, 4), qRgb(0, 0, 255));
 }
 
 QTEST_GUILESS_MAIN(TstPhotoFile)
