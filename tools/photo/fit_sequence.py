@@ -9,7 +9,7 @@ needs marking by hand: the value in a photo's name is enough. Development only; 
 seed.
 
   fit_sequence.py TRAIN_STRIPS VALID_STRIPS OUT_ONNX [--epochs N] [--drawn N] [--wide]
-                  [--seed N] [--also STRIPS] [--with STRIPS]...
+                  [--seed N] [--also STRIPS] [--with STRIPS]... [--colour-strength]
 
 Each folder holds the strips photo_bench --strips wrote and a labels.tsv (file, ohms,
 tolerance %, band count) naming the photos they came from (the CC BY 4.0 detection set
@@ -28,6 +28,8 @@ trained on too: the breadboard slices make_crops.py --slices cuts, which all sho
 part, so that it weighs about as much as one of the thirty values. With --with (the first
 drawn model, given twice) every strip of another folder is trained on too, twice when it
 is given twice: the close views make_crops.py --team cuts, which the team labelled by eye.
+With --colour-strength (no committed model uses it yet) each strip's colours are also made
+weaker or stronger, 0.7 to 1.35 times as far from grey, as another camera renders them.
 """
 import argparse
 import math
@@ -125,9 +127,10 @@ def drawn_strips(count, rng):
     return strips, sets
 
 
-def augment(x, rng):
+def augment(x, rng, colour_strength=False):
     """A batch as another photo might show it: turned round, lit and tinted otherwise,
-    the outline found a little longer or shorter."""
+    its colours weaker or stronger where asked, the outline found a little longer or
+    shorter."""
     n = x.shape[0]
     out = np.empty_like(x)
     for i in range(n):
@@ -138,6 +141,9 @@ def augment(x, rng):
             s = s[:, ::-1, :]
         lin = s ** 2.2 * rng.uniform(0.6, 1.6) * rng.uniform(0.9, 1.1, (3, 1, 1))
         s = np.clip(lin, 0, 1) ** (1 / 2.2)
+        if colour_strength:
+            grey = s.mean(axis=0, keepdims=True)
+            s = np.clip(grey + rng.uniform(0.7, 1.35) * (s - grey), 0, 1)
         a, b = rng.uniform(-0.06, 0.06), rng.uniform(-0.06, 0.06)
         x0, x1 = int(max(0, a) * COLUMNS), COLUMNS - int(max(0, b) * COLUMNS)
         s = cv2.resize(np.ascontiguousarray(s[:, :, x0:x1].transpose(1, 2, 0)), (COLUMNS, ROWS),
@@ -200,6 +206,8 @@ def main():
     ap.add_argument('--also', help='more training strips, every fourth taken')
     ap.add_argument('--with', dest='more', action='append', default=[],
                     help='more training strips, all taken; given twice, taken twice')
+    ap.add_argument('--colour-strength', action='store_true',
+                    help='colours made weaker or stronger as another camera renders them')
     args = ap.parse_args()
     rng = seeded(args.seed)
     xt, tt = load(args.train)
@@ -229,7 +237,8 @@ def main():
                 more = rng.integers(0, len(drawn_sets), len(idx) // 2)
                 x = np.concatenate([x, drawn[more].astype(np.float32) / 255])
                 targets += [drawn_sets[i] for i in more]
-            loss = loss_of(net(torch.from_numpy(augment(x, rng))), targets)
+            loss = loss_of(net(torch.from_numpy(augment(x, rng, args.colour_strength))),
+                           targets)
             opt.zero_grad()
             loss.backward()
             opt.step()
