@@ -15,17 +15,15 @@ A photo whose name gives a value that no E-series holds (a segmentation photo na
 whose bands read 22 ohms) is left out and named on standard error: its name is wrong, and
 counting it would count a right reading as wrong.
 """
+import math
 import os
 import re
 import sys
 
+from series import E24, E192
+
 IMAGES = ('.jpg', '.jpeg', '.png', '.bmp', '.webp')
 
-E24 = [10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75,
-       82, 91]
-# E192 (which holds E48 and E96) in three digits; 920 is the one standard value that the
-# rule of its making gives otherwise (919).
-E192 = [920 if i == 185 else round(100 * 10 ** (i / 192)) for i in range(192)]
 
 
 def ohms(code):
@@ -40,9 +38,11 @@ def ohms(code):
 
 def nominal(v):
     """Whether v ohms is a value of E24 or E192 (the series that hold the others)."""
-    significand = ('%.6e' % v).split('e')[0].replace('.', '').rstrip('0') or '0'
-    digits = int(significand.ljust(3, '0')[:3]) if len(significand) <= 3 else None
-    return digits is not None and (digits in E192 or (digits % 10 == 0 and digits // 10 in E24))
+    if v <= 0:
+        return False
+    scaled = v / 10 ** (math.floor(math.log10(v)) - 2)  # 100 <= scaled < 1000
+    digits = round(scaled)
+    return abs(scaled - digits) < 1e-6 and (digits in E192 or digits / 10 in E24)
 
 
 def text(v):

@@ -22,6 +22,8 @@ import os
 import cv2
 import numpy as np
 
+from series import E24, E96
+
 COLUMNS, ROWS = 128, 16
 SCALE = 4  # drawn this many times larger, then shrunk as the reader shrinks its strips
 SILVER, GOLD, BLACK, BROWN, RED, ORANGE, YELLOW, GREEN, BLUE, VIOLET, GREY, WHITE = range(1, 13)
@@ -46,10 +48,6 @@ BODIES = [
     (0.08, (32, 52), (10, 24), (10, 26)),    # salmon
     (0.05, (26, 40), (4, 12), (8, 20)),      # brown
 ]
-
-E24 = [10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75,
-       82, 91]
-E96 = [round(10 ** (2 + k / 96)) for k in range(96)]
 
 
 def pick(rng, options, weights):
