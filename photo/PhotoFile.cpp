@@ -63,8 +63,6 @@ QSize shownSize(const QImageReader& reader)
 QImage upright(QImage image, QImageIOHandler::Transformations turn)
 {
     using Handler = QImageIOHandler;
-    if (turn == Handler::TransformationRotate270)
-        return image.transformed(QTransform().rotate(270));
     image = std::move(image).mirrored(turn.testFlag(Handler::TransformationMirror),
                                       turn.testFlag(Handler::TransformationFlip));
     if (turn.testFlag(Handler::TransformationRotate90))
