@@ -5,7 +5,7 @@
 
 namespace photo::calibration {
 
-inline constexpr double Slope = 2.2076;
-inline constexpr double Shift = 3.0333;
+inline constexpr double Slope = 2.4209;
+inline constexpr double Shift = 3.2073;
 
 } // namespace photo::calibration

@@ -18,6 +18,8 @@ extern const unsigned char DrawnSequenceModel[];
 extern const std::size_t DrawnSequenceModelSize;
 extern const unsigned char LongDrawnSequenceModel[];
 extern const std::size_t LongDrawnSequenceModelSize;
+extern const unsigned char ChromaDrawnSequenceModel[];
+extern const std::size_t ChromaDrawnSequenceModelSize;
 
 namespace photo::detail {
 
@@ -40,10 +42,13 @@ double logAdd(double a, double b)
 }
 
 // The network trained on photos alone reads their few values well and little else; the
-// two that also learnt from drawn strips read another camera's close-ups far better and
-// the phone photos nearly as well. They differ only in how long they were trained, and
-// mixed they err less than either alone. The photo network's quarter and the drawn ones'
-// three eighths each read best on every set of photos measured.
+// ones that also learnt from drawn strips read another camera's close-ups far better and
+// the phone photos nearly as well. The first two differ only in how long they were
+// trained, and mixed they err less than either alone. The photo network's quarter and
+// their three eighths each read best on every set of photos measured. The third saw the
+// training photos with their colours made weaker or stronger, as cameras that render a
+// beige body paler or the bands duller do; weighed as the other drawn ones, it makes the
+// mixture read such cameras' photos a few points better and the phone photos no worse.
 constexpr double PhotoShare = 0.25, DrawnShare = 0.375;
 
 // Each network reads the strip twice: as lit and a little lighter. On darker photos than
@@ -80,7 +85,8 @@ void readModels(std::vector<Network>& nets)
     };
     const Built built[] = {{SequenceModel, SequenceModelSize, PhotoShare},
                            {DrawnSequenceModel, DrawnSequenceModelSize, DrawnShare},
-                           {LongDrawnSequenceModel, LongDrawnSequenceModelSize, DrawnShare}};
+                           {LongDrawnSequenceModel, LongDrawnSequenceModelSize, DrawnShare},
+                           {ChromaDrawnSequenceModel, ChromaDrawnSequenceModelSize, DrawnShare}};
     for (const auto& [bytes, size, share] : built) {
         // A network that cannot be read is left out; without any, the bands found are read
         // by the colour model alone.

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the bands as a sequence: three small networks (photo/model/sequence.onnx, trained
-// on photos, and sequence_drawn.onnx and sequence_drawn_long.onnx, on photos and drawn
-// strips and seeing half the body at once; made by tools/photo/fit_sequence.py) look at the
-// lit body strip, as it is and a little lighter, and give, for each of its columns, how
-// likely each band colour or no band is there. A band set's probability is the sum over
-// every way its colours can lie along the columns (connectionist temporal classification),
-// so the bands need no cutting out first; the likeliest sets are found by a beam search.
+// Reading the bands as a sequence: four small networks (photo/model/sequence.onnx, trained
+// on photos, and sequence_drawn.onnx, sequence_drawn_long.onnx and sequence_drawn_chroma.onnx,
+// on photos and drawn strips and seeing half the body at once; made by
+// tools/photo/fit_sequence.py) look at the lit body strip, as it is and a little lighter,
+// and give, for each of its columns, how likely each band colour or no band is there. A band
+// set's probability is the sum over every way its colours can lie along the columns
+// (connectionist temporal classification), so the bands need no cutting out first; the
+// likeliest sets are found by a beam search.
 #pragma once
 
 #include "Analysis.h"
