@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Trains one of the photo reader's sequence models (photo/model/sequence.onnx,
-sequence_drawn.onnx and sequence_drawn_long.onnx): a small convolutional network that
+sequence_drawn.onnx, sequence_drawn_long.onnx and sequence_drawn_chroma.onnx): a small convolutional network that
 reads the lit body strip (128 x 16 RGB, from one end to the other) and gives, for each
 of its 128 columns, how likely each of the twelve band colours or no band ("blank") is
 there. It is trained with the connectionist temporal classification loss, so no band
@@ -17,19 +17,20 @@ of HiRes491/HiRes cut into crops by make_crops.py). The value alone does not say
 part shows it: two digits and a multiplier with a gold, a silver or no tolerance band,
 or three digits and a multiplier with a brown, red or gold one, read from either end.
 The loss is minus the log of these band sets' summed probability, so the network learns
-which one the photo shows. With --drawn N (the two drawn models, 120 and 180 epochs) a
+which one the photo shows. With --drawn N (the drawn models, 120 or 180 epochs) a
 third of each batch is taken from N strips drawn by synth_strips.py (any value, layout
 and body), so that the network learns to read bands rather than the photos' thirty
 values; the reader mixes the networks' readings. With --wide (the drawn models) each
 column sees some 33 columns either side, about half the body, so that a band is read
 against the other bands and the body as this strip's camera rendered them, not by its
-colour alone. With --also (all three models) every fourth strip of another folder is
+colour alone. With --also (all the models) every fourth strip of another folder is
 trained on too: the breadboard slices make_crops.py --slices cuts, which all show one
 part, so that it weighs about as much as one of the thirty values. With --with (the first
-drawn model, given twice) every strip of another folder is trained on too, twice when it
-is given twice: the close views make_crops.py --team cuts, which the team labelled by eye.
-With --colour-strength (no committed model uses it yet) each strip's colours are also made
-weaker or stronger, 0.7 to 1.35 times as far from grey, as another camera renders them.
+and the third drawn model, given twice) every strip of another folder is trained on too,
+twice when it is given twice: the close views make_crops.py --team cuts, which the team
+labelled by eye. With --colour-strength (the third drawn model) each training strip's
+colours are also made weaker or stronger, 0.7 to 1.35 times as far from grey, as another
+camera renders them.
 """
 import argparse
 import math
