@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Trains one of the photo reader's sequence models (photo/model/sequence.onnx,
-sequence_drawn.onnx, sequence_drawn_long.onnx and sequence_drawn_chroma.onnx): a small convolutional network that
-reads the lit body strip (128 x 16 RGB, from one end to the other) and gives, for each
-of its 128 columns, how likely each of the twelve band colours or no band ("blank") is
-there. It is trained with the connectionist temporal classification loss, so no band
-needs marking by hand: the value in a photo's name is enough. Development only; fixed
-seed.
+sequence_drawn.onnx, sequence_drawn_long.onnx and sequence_drawn_chroma.onnx): a small
+convolutional network that reads the lit body strip (128 x 16 RGB, from one end to the
+other) and gives, for each of its 128 columns, how likely each of the twelve band colours
+or no band ("blank") is there. It is trained with the connectionist temporal
+classification loss, so no band needs marking by hand: the value in a photo's name is
+enough. Development only; fixed seed.
 
   fit_sequence.py TRAIN_STRIPS VALID_STRIPS OUT_ONNX [--epochs N] [--drawn N] [--wide]
                   [--seed N] [--also STRIPS] [--with STRIPS]... [--colour-strength]

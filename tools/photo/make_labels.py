@@ -25,7 +25,6 @@ from series import E24, E192
 IMAGES = ('.jpg', '.jpeg', '.png', '.bmp', '.webp')
 
 
-
 def ohms(code):
     """'2K7' -> 2700, '10R' -> 10, '4R7' -> 4.7, '1M' -> 1e6, '470' -> 470; None if odd."""
     m = re.fullmatch(r'(\d+)([RKM]?)(\d*)', code)
