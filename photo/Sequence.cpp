@@ -43,12 +43,13 @@ double logAdd(double a, double b)
 
 // The network trained on photos alone reads their few values well and little else; the
 // ones that also learnt from drawn strips read another camera's close-ups far better and
-// the phone photos nearly as well. The first two differ only in how long they were
-// trained, and mixed they err less than either alone. The photo network's quarter and
-// their three eighths each read best on every set of photos measured. The third saw the
-// training photos with their colours made weaker or stronger, as cameras that render a
-// beige body paler or the bands duller do; weighed as the other drawn ones, it makes the
-// mixture read such cameras' photos a few points better and the phone photos no worse.
+// the phone photos nearly as well. The first two differ in how long they were trained and
+// in the team's close views, which only the first learnt from; mixed they err less than
+// either alone. The photo network's quarter and their three eighths each read best on
+// every set of photos measured. The third saw the training photos with their colours made
+// weaker or stronger, as cameras that render a beige body paler or the bands duller do;
+// weighed as the other drawn ones, it makes the mixture read such cameras' photos a few
+// points better and the phone photos no worse.
 constexpr double PhotoShare = 0.25, DrawnShare = 0.375;
 
 // Each network reads the strip twice: as lit and a little lighter. On darker photos than
